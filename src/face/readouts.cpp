@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/words.h"
 #include "face/text_fields.h"
 
 namespace orvalen {
@@ -46,7 +47,7 @@ private:
 
 void ShowTime(Surface& surface, std::string_view timeText, std::string_view amPmOption) {
     TimeBuffer t(timeText);
-    if (amPmOption == "on") {
+    if (amPmOption == OnWord) {
         const int hour = NumericValue(GetField(timeText, ":", 1));
         const bool afternoon = hour >= 12;
         surface.SetPicture(Element::AmMark, BankEntry(Bank::Marks, afternoon ? AmDim : AmBright));

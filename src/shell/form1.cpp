@@ -35,9 +35,9 @@ void Form1::Form_Load() {
     window.Visible = true;
     settings_ = Settings{};
     const std::string settingsFile = JoinPath(services_.ProgramFolder(), SettingsFileName);
-    if (CheckFileExists(settingsFile) == "OK") {
+    if (CheckFileExists(settingsFile) == FileFound) {
         Lines lines;
-        ReadWriteLines(settingsFile, lines, "S_Read", "normal", services_);
+        ReadWriteLines(settingsFile, lines, ReadMode, NormalEncoding, services_);
         // A file too short to hold a position counts as no file.
         if (lines.size() >= 2) {
             const auto left = PositionNumber(lines[0]);
@@ -50,13 +50,12 @@ void Form1::Form_Load() {
         }
     }
     LayoutForMode(window, settings_.DisplayMode);
-    if (settings_.BannerOption == "on") ApplyBannerOption(window, "on");
-    if (settings_.DialOption == "off") window.elements.SetVisible(Element::SecondsDial, false);
-    if (settings_.AmPmOption == "on") ApplyAmPmOption(window, "on");
+    if (settings_.BannerOption == OnWord) ApplyBannerOption(window, OnWord);
+    if (settings_.DialOption == OffWord) window.elements.SetVisible(Element::SecondsDial, false);
+    if (settings_.AmPmOption == OnWord) ApplyAmPmOption(window, OnWord);
     // A clock that no screen shows (its screen has gone) could be neither
     // moved nor ended by a double-click.
-    if (!services_.AnyScreenShows(TwipsToPixels(window.Left), TwipsToPixels(window.Top), window.WidthPixels(),
-                                  window.HeightPixels())) {
+    if (!AnyScreenShows(services_.ScreenAreas(), window.Place())) {
         window.Left = DesignWindowLeft;
         window.Top = DesignWindowTop;
     }
@@ -115,7 +114,7 @@ void Form1::SaveAndExit() {
     if (saving_) return;
     saving_ = true;
     Lines lines = SettingsLines(WholeTwips(window.Left), WholeTwips(window.Top), settings_);
-    ReadWriteLines(JoinPath(services_.ProgramFolder(), SettingsFileName), lines, "S_Write", "normal", services_);
+    ReadWriteLines(JoinPath(services_.ProgramFolder(), SettingsFileName), lines, WriteMode, NormalEncoding, services_);
     services_.EndAtOnce();
 }
 

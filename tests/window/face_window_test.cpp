@@ -66,7 +66,7 @@ QImage Composition(const MainWindow& model) {
     QImage image(model.WidthPixels(), model.HeightPixels(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (Element e : PaintOrder()) {
+    for (Element e : PaintOrder) {
         const ElementState& s = model.elements[e];
         if (s.visible) painter.drawImage(TwipsToPixels(s.left), TwipsToPixels(s.top), WindowTest::Picture(s.picture));
     }

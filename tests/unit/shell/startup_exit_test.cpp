@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/form1.h"
-#include "store/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/fakes.h"
 
 namespace orvalen {

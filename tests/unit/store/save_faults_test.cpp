@@ -7,7 +7,7 @@
 #include "recording_pump.h"
 #include "store/save_file.h"
 #include "store/store_error.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace orvalen {
 namespace {
