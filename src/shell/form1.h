@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "face/clock_tick.h"
+#include "face/clock_face.h"
 #include "face/main_window.h"
 #include "shell/drag_values.h"
 #include "shell/shell_services.h"

@@ -6,16 +6,16 @@
 #include "common/units.h"
 #include "layout/display_modes.h"
 #include "layout/options.h"
+#include "support/bank_pictures.h"
 #include "window_fixture.h"
 
 namespace orvalen {
 namespace {
 
+using testing::Large;
+using testing::Number;
+using testing::Small;
 using testing::WindowTest;
-
-PictureId Large(int d) { return BankEntry(Bank::LargeDigits, d); }
-PictureId Small(int d) { return BankEntry(Bank::SmallDigits, d); }
-PictureId Number(int n) { return BankEntry(Bank::Numbers, n - 1); }
 
 struct SlotAt {
     int x;

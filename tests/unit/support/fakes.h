@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "shell/form1.h"
 #include "shell/shell_services.h"
 #include "support/fake_clock.h"
 
@@ -41,6 +42,17 @@ public:
         dialogVisible = true;
     }
     Screens ScreenAreas() override { return screens; }
+};
+
+// The main window's shell over the fake services, its clock set to a
+// Saturday evening; not yet loaded.
+struct ShellRig {
+    ShellRig() { services.SetTime({2003, 4, 19, 18, 10, 39}); }
+
+    FakeServices services;
+    Settings settings;
+    DragValues drag;
+    Form1 form{services, settings, drag};
 };
 
 }  // namespace orvalen::testing

@@ -1,19 +1,19 @@
-#include "face/clock_tick.h"
+#include "face/clock_face.h"
 
 #include <gtest/gtest.h>
 
 #include "support/allocation_counter.h"
+#include "support/bank_pictures.h"
 #include "support/fake_clock.h"
 
 namespace orvalen {
 namespace {
 
 using testing::FakeClock;
-
-PictureId Large(int d) { return BankEntry(Bank::LargeDigits, d); }
-PictureId Small(int d) { return BankEntry(Bank::SmallDigits, d); }
-PictureId Number(int n) { return BankEntry(Bank::Numbers, n - 1); }
-PictureId Frame(int i) { return BankEntry(Bank::DialFrames, i); }
+using testing::Frame;
+using testing::Large;
+using testing::Number;
+using testing::Small;
 
 class ClockTickTest : public ::testing::Test {
 protected:
