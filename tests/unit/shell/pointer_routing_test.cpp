@@ -65,24 +65,16 @@ TEST(PointerCapture, MovesAndTheReleaseGoToThePressedControlUntilTheLastButton) 
 }
 
 TEST(PointerCapture, AClickIsAReleaseOverThePressedControl) {
-    struct Case {
-        const char* name;
-        PointerTarget pressed;
-        PointerTarget releasedOver;
-        bool click;
-    };
-    const Case cases[] = {
-        {"the strip, released on it", Element::RevealStrip, Element::RevealStrip, true},
-        {"the strip, released off it", Element::RevealStrip, Element::Emblem, false},
-        {"pressed elsewhere, released on the strip", Element::Emblem, Element::RevealStrip, false},
-        {"the bare window", std::nullopt, std::nullopt, true},
-    };
-    for (const Case& c : cases) {
+    const auto clicks = [](PointerTarget pressed, PointerTarget releasedOver) {
         PointerCapture capture;
-        capture.Press(c.pressed);
+        capture.Press(pressed);
         capture.Release(false);
-        EXPECT_EQ(capture.IsClick(c.releasedOver), c.click) << c.name;
-    }
+        return capture.IsClick(releasedOver);
+    };
+    EXPECT_TRUE(clicks(Element::RevealStrip, Element::RevealStrip));
+    EXPECT_FALSE(clicks(Element::RevealStrip, Element::Emblem)) << "released off the strip";
+    EXPECT_FALSE(clicks(Element::Emblem, Element::RevealStrip)) << "pressed elsewhere, released on the strip";
+    EXPECT_TRUE(clicks(std::nullopt, std::nullopt)) << "the bare window";
 }
 
 TEST(PointerCapture, APressHandedToTheWindowSystemEndsTheCapture) {
