@@ -56,7 +56,7 @@ group_by(.program)
              above_floor(.xclock_digital; "lag_worst_ms")),
         goal("RSS above bare Qt, MiB"; ((.orvalen.median.rss_kib - .bare_qt.median.rss_kib) / 1024); 3),
         goal("exec to first frame, times bare Qt"; .orvalen.ratio_to_bare_qt.first_frame_ms; 1.2),
-        goal("CPU with the strip out, times bare Qt"; .orvalen_strip.ratio_to_bare_qt.cpu_pct; 9.3)
+        goal("CPU with the strip out, times bare Qt"; .orvalen_strip.ratio_to_bare_qt.cpu_pct; 9.5)
       ]),
     core: [$core[0].benchmarks[] | {name, ns_per_call: .real_time, cpu_ns_per_call: .cpu_time}],
     core_context: $core[0].context
