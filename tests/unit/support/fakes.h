@@ -19,6 +19,9 @@ public:
     std::vector<LocalDateTime> readings;  // returned in turn; the last one repeats
     std::function<void()> onEvents;       // runs inside DoEvents
     std::string folder = "/nonexistent";
+    bool folderWritable = true;
+    std::string configHome;
+    std::string home = "/nonexistent-home";
     int doEventsCalls = 0;
     bool revealTimerEnabled = false;
     int revealTimerStarts = 0;
@@ -40,7 +43,7 @@ public:
         if (next_ + 1 < readings.size()) ++next_;
         return t;
     }
-    std::string ProgramFolder() override { return folder; }
+    SettingsPlaceFacts SettingsFacts() override { return {folder, folderWritable, configHome, home}; }
     [[noreturn]] void EndAtOnce() override { throw ProgramEnded{}; }
     void SetRevealTimerEnabled(bool enabled) override {
         if (enabled && !revealTimerEnabled) ++revealTimerStarts;
