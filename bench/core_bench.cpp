@@ -14,8 +14,6 @@
 namespace orvalen {
 namespace {
 
-using testing::FakeServices;
-
 // The reading at a tick: two ticks a second, so every other tick moves the
 // seconds and, now and then, the minute, hour and day.
 LocalDateTime TickTime(std::int64_t tick) {
@@ -25,16 +23,12 @@ LocalDateTime TickTime(std::int64_t tick) {
 }
 
 // The main window's shell loaded with default settings and a set clock.
-struct LoadedForm {
+struct LoadedForm : testing::ShellRig {
     explicit LoadedForm(std::string amPm) {
         services.SetTime(TickTime(0));
         form.Form_Load();
         settings.AmPmOption = std::move(amPm);
     }
-    FakeServices services;
-    Settings settings;
-    DragValues drag;
-    Form1 form{services, settings, drag};
 };
 
 void Timer1(benchmark::State& state, std::string amPm) {

@@ -23,7 +23,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/malloc_owned.h"
+
 namespace bench {
+
+using orvalen::OwnMalloced;
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,14 +46,6 @@ struct Frame {
     std::vector<std::uint8_t> pixels;
     bool SameAs(const Frame& other) const { return area == other.area && pixels == other.pixels; }
 };
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> Owned(Reply* reply) {
-    return {reply, &std::free};
-}
 
 class Screen final {
 public:
@@ -77,7 +73,7 @@ public:
         pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
         if (!xcb_poll_for_queued_event(connection_) && poll(&fd, 1, std::max<int>(0, left.count())) <= 0) return false;
         bool changed = false;
-        while (auto event = Owned(xcb_poll_for_event(connection_))) changed |= Handle(*event);
+        while (auto event = OwnMalloced(xcb_poll_for_event(connection_))) changed |= Handle(*event);
         return changed;
     }
 
@@ -87,7 +83,7 @@ public:
         xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
         const Clock::time_point seen = Clock::now();
         const auto wallClock = std::chrono::system_clock::now();
-        const auto image = Owned(xcb_get_image_reply(
+        const auto image = OwnMalloced(xcb_get_image_reply(
             connection_, xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, area_.x, area_.y, area_.width,
                                        area_.height, ~0u),
             nullptr));
@@ -117,7 +113,7 @@ private:
 
     bool ReadArea() {
         const auto geometry =
-            Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
+            OwnMalloced(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
         if (!geometry) return false;
         area_ = {geometry->x, geometry->y, geometry->width, geometry->height};
         return true;

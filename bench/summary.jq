@@ -20,7 +20,12 @@ def names: {orvalen: "orvalen", orvalen_painter: "orvalen, QPainter path", orval
              xclock_digital: "xclock -digital -update 1", xclock: "xclock -update 1", bare_qt: "bare Qt",
              floor: "floor", qt_floor: "Qt floor"};
 
-def goal($what; $value; $limit): {goal: $what, value: $value, limit: $limit, met: ($value != null and $value <= $limit)};
+# A goal holds when the value is at most its limit; the moonshot is where it
+# would stand if nothing but the references' own cost were left.
+def goal($what; $value; $limit; $moonshot):
+  {goal: $what, value: $value, limit: $limit, moonshot: $moonshot, met: ($value != null and $value <= $limit),
+   moonshot_met: (if $moonshot == null then null else $value != null and $value <= $moonshot end)};
+def goal($what; $value; $limit): goal($what; $value; $limit; null);
 
 group_by(.program)
 | map({key: .[0].program, value: {samples: map(del(.program))}})
@@ -37,15 +42,22 @@ group_by(.program)
     settings: {rounds: $rounds, settle_seconds: $settle, window_seconds: $window, starts_per_round: $starts,
                lag_seconds: $lag_seconds},
     programs: .,
-    goals: [
-      goal("idle CPU, times xclock -digital"; .orvalen.ratio_to_xclock_digital.cpu_pct; 2.0),
-      goal("idle CPU, times the floor"; .orvalen.ratio_to_floor.cpu_pct; 1.3),
-      goal("idle wake-ups per second"; .orvalen.median.wakeups_per_s; 2.0),
-      goal("worst lag after the true second, ms"; .orvalen.median.lag_worst_ms; 5),
-      goal("RSS above bare Qt, MiB"; ((.orvalen.median.rss_kib - .bare_qt.median.rss_kib) / 1024); 3),
-      goal("exec to first frame, times bare Qt"; .orvalen.ratio_to_bare_qt.first_frame_ms; 1.2),
-      goal("CPU with the strip out, % of one core"; .orvalen_strip.median.cpu_pct; 1.0)
-    ],
+    # Every goal is measured against references of the same run, so that it
+    # holds or fails alike on a fast machine or a slow one.
+    goals: (
+      def above_floor($p; $m): $p.median[$m] - .floor.median[$m];
+      [
+        goal("idle CPU, times the Qt floor"; .orvalen.median.cpu_pct / .qt_floor.median.cpu_pct; 1.3; 1.1),
+        goal("idle CPU, times xclock -digital"; .orvalen.ratio_to_xclock_digital.cpu_pct; 2.0),
+        goal("idle wake-ups per second"; .orvalen.median.wakeups_per_s; 2.0),
+        goal("median lag after the second, ms above the floor's"; above_floor(.orvalen; "lag_median_ms"); 2;
+             above_floor(.xclock_digital; "lag_median_ms")),
+        goal("worst lag after the second, ms above the floor's"; above_floor(.orvalen; "lag_worst_ms"); 2;
+             above_floor(.xclock_digital; "lag_worst_ms")),
+        goal("RSS above bare Qt, MiB"; ((.orvalen.median.rss_kib - .bare_qt.median.rss_kib) / 1024); 3),
+        goal("exec to first frame, times bare Qt"; .orvalen.ratio_to_bare_qt.first_frame_ms; 1.2),
+        goal("CPU with the strip out, times bare Qt"; .orvalen_strip.ratio_to_bare_qt.cpu_pct; 9.3)
+      ]),
     core: [$core[0].benchmarks[] | {name, ns_per_call: .real_time, cpu_ns_per_call: .cpu_time}],
     core_context: $core[0].context
   }

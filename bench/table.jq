@@ -34,9 +34,9 @@ def rows: ["orvalen", "orvalen_painter", "orvalen_strip", "xclock_digital", "xcl
 (.programs as $p | rows[] | select($p[.]) | $p[.] as $r
   | "| \($r.name) | \(cell($r; "cpu_pct"; 1; 3)) | \(cell($r; "wakeups_per_s"; 1; 2)) | \(cell($r; "rss_kib"; 1024; 1)) | \(cell($r; "pss_kib"; 1024; 1)) | \(cell($r; "first_frame_ms"; 1; 1)) | \(lag($r)) | \($r.median.threads | fixed(0)) |"),
 "",
-"| goal | value | limit | met |",
-"|---|---|---|---|",
-(.goals[] | "| \(.goal) | \(.value | fixed(2)) | \(.limit) | \(if .met then "yes" else "no" end) |"),
+"| goal | value | limit | met | moonshot | met |",
+"|---|---|---|---|---|---|",
+(.goals[] | "| \(.goal) | \(.value | fixed(2)) | \(.limit) | \(if .met then "yes" else "no" end) | \(.moonshot | fixed(2)) | \(if .moonshot_met == null then "–" elif .moonshot_met then "yes" else "no" end) |"),
 "",
 "| core routine | ns per call |",
 "|---|---|",

@@ -29,4 +29,10 @@ inline constexpr double PixelsToTwips(int pixels) {
     return static_cast<double>(pixels) * TwipsPerPixel;
 }
 
+// A coordinate of the desktop, in pixels and their fractions, as twips from
+// an origin in twips: the pointer relative to a window or a control.
+inline constexpr double TwipsFrom(double desktopPixels, double originTwips) {
+    return desktopPixels * TwipsPerPixel - originTwips;
+}
+
 }  // namespace orvalen

@@ -1,19 +1,23 @@
 #include "dialog/form2.h"
 
-#include "layout/display_modes.h"
 #include "layout/options.h"
 
 namespace orvalen {
+namespace {
+
+std::string Word(bool on) { return std::string(on ? OnWord : OffWord); }
+
+}  // namespace
 
 Form2::Form2(const Settings& settings) {
-    SelectOption(settings.DisplayMode == "mini" ? 1 : settings.DisplayMode == "emblem" ? 2 : 0);
-    Check1[0] = settings.BannerOption == "on";
-    Check1[1] = settings.DialOption == "on";
-    Check1[2] = settings.AmPmOption == "on";
+    SelectOption(FaceForMode(settings.DisplayMode));
+    Check1[BannerBox] = settings.BannerOption == OnWord;
+    Check1[DialBox] = settings.DialOption == OnWord;
+    Check1[AmPmBox] = settings.AmPmOption == OnWord;
 }
 
-void Form2::SelectOption(int index) {
-    for (int i = 0; i < 3; ++i) Option1[i] = i == index;
+void Form2::SelectOption(Face face) {
+    for (std::size_t i = 0; i < Option1.size(); ++i) Option1[i] = i == face;
 }
 
 void Form2::DragSettingsDialog(const DragValues& drag, bool visible, float x, float y) {
@@ -21,29 +25,25 @@ void Form2::DragSettingsDialog(const DragValues& drag, bool visible, float x, fl
 }
 
 void Form2::ApplySettings(Settings& settings, MainWindow& window) const {
-    if (Option1[1]) {
-        settings.DisplayMode = "mini";
-        LayoutMini(window);
-    } else if (Option1[2]) {
-        settings.DisplayMode = "emblem";
-        LayoutEmblem(window);
-    } else if (Option1[0]) {
-        settings.DisplayMode = "normal";
-        LayoutNormal(window);
+    for (std::size_t face = 0; face < FaceLayouts.size(); ++face) {
+        if (!Option1[face]) continue;
+        settings.DisplayMode = FaceLayouts[face].mode;
+        FaceLayouts[face].layout(window);
+        break;
     }
 
-    if (Check1[0]) {
-        settings.BannerOption = "on";
-        ApplyBannerOption(window, "on");
-    } else if (settings.BannerOption == "on" || settings.BannerOption == "off") {
+    if (Check1[BannerBox]) {
+        settings.BannerOption = OnWord;
+        ApplyBannerOption(window, OnWord);
+    } else if (settings.BannerOption == OnWord || settings.BannerOption == OffWord) {
         // Any other word, such as a hand-written "ON", is kept as it is.
-        settings.BannerOption = "off";
+        settings.BannerOption = OffWord;
     }
 
-    settings.DialOption = Check1[1] ? "on" : "off";
-    window.elements.SetVisible(Element::SecondsDial, Check1[1] != 0);
+    settings.DialOption = Word(Check1[DialBox] != 0);
+    window.elements.SetVisible(Element::SecondsDial, Check1[DialBox] != 0);
 
-    settings.AmPmOption = Check1[2] ? "on" : "off";
+    settings.AmPmOption = Word(Check1[AmPmBox] != 0);
     ApplyAmPmOption(window, settings.AmPmOption);
 }
 

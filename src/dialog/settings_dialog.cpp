@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "common/units.h"
-#include "platform/system_move.h"
+#include "common/words.h"
 
 namespace orvalen {
 namespace {
@@ -55,9 +55,11 @@ Button* Captionless(QWidget* parent, const TwipRect& place) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(const Settings& settings, DragValues& drag, const QPixmap& background)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), model_(settings), drag_(drag), background_(background) {
-    setWindowTitle(QStringLiteral("Orvalen"));
+SettingsDialog::SettingsDialog(const Settings& settings, DragValues& drag, const QPixmap& background,
+                               DragHandOver handOver)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), model_(settings), drag_(drag), background_(background),
+      handOver_(std::move(handOver)) {
+    setWindowTitle(QString::fromUtf8(ProgramTitle));
     setFixedSize(ClientArea.Pixels().size());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -66,7 +68,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, DragValues& drag, const
         styles_.addButton(options_[i], i);
         options_[i]->setChecked(model_.Option1[i]);
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) model_.SelectOption(i);
+            if (on) model_.SelectOption(static_cast<Face>(i));
         });
     }
     for (int i = 0; i < 3; ++i) {
@@ -89,13 +91,13 @@ void SettingsDialog::paintEvent(QPaintEvent*) {
 }
 
 QPointF SettingsDialog::ClientTwips(QPointF global) const {
-    return {global.x() * TwipsPerPixel - model_.Left, global.y() * TwipsPerPixel - model_.Top};
+    return {TwipsFrom(global.x(), model_.Left), TwipsFrom(global.y(), model_.Top)};
 }
 
 void SettingsDialog::mousePressEvent(QMouseEvent* event) {
     const QPointF p = ClientTwips(event->globalPosition());
     model_.Form_MouseDown(drag_, static_cast<float>(p.x()), static_cast<float>(p.y()));
-    if (HandDragToCompositor(windowHandle())) model_.Form_MouseUp(drag_);
+    if (handOver_(windowHandle())) model_.Form_MouseUp(drag_);
 }
 
 void SettingsDialog::mouseMoveEvent(QMouseEvent* event) {

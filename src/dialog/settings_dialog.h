@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "dialog/form2.h"
 
@@ -19,7 +20,11 @@ class SettingsDialog final : public QWidget {
     Q_OBJECT
 
 public:
-    SettingsDialog(const Settings& settings, DragValues& drag, const QPixmap& background);
+    // Asked at a press on the background: true when the window system took
+    // the drag over for its own move, so no moves or release of it follow.
+    using DragHandOver = std::function<bool(QWindow*)>;
+
+    SettingsDialog(const Settings& settings, DragValues& drag, const QPixmap& background, DragHandOver handOver);
 
     Form2& model() { return model_; }
     // Moves the window to the model's position.
@@ -42,6 +47,7 @@ private:
     Form2 model_;
     DragValues& drag_;
     const QPixmap& background_;
+    DragHandOver handOver_;
     QButtonGroup styles_;
     std::array<QRadioButton*, 3> options_{};
     std::array<QCheckBox*, 3> checks_{};

@@ -15,4 +15,6 @@ void MainWindow::SetHeight(double twips) { heightPixels_ = std::max(0, TwipsToPi
 double MainWindow::Width() const { return PixelsToTwips(widthPixels_); }
 double MainWindow::Height() const { return PixelsToTwips(heightPixels_); }
 
+PixelRect MainWindow::Place() const { return {TwipsToPixels(Left), TwipsToPixels(Top), widthPixels_, heightPixels_}; }
+
 }  // namespace orvalen

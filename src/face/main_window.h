@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/pixel_rect.h"
 #include "face/surface.h"
 
 namespace orvalen {
@@ -29,6 +30,8 @@ public:
     double Height() const;
     int WidthPixels() const { return widthPixels_; }
     int HeightPixels() const { return heightPixels_; }
+    // Where the window stands on the desktop, in pixels.
+    PixelRect Place() const;
 
 private:
     int widthPixels_;

@@ -10,7 +10,7 @@ struct SingleInfo {
     PixelSize size;
 };
 
-constexpr std::array<SingleInfo, picture::SingleCount> Singles = {{
+constexpr auto Singles = std::to_array<SingleInfo>({
     {"title-bar", {285, 31}},
     {"emblem", {284, 284}},
     {"banner", {291, 30}},
@@ -21,10 +21,12 @@ constexpr std::array<SingleInfo, picture::SingleCount> Singles = {{
     {"large-slash", {16, 31}},
     {"dial-start", {26, 25}},
     {"dialog-background", {294, 170}},
-}};
+});
+static_assert(Singles.size() == picture::SingleCount, "one row for every single picture");
 
-constexpr std::array<std::string_view, 7> DayFiles = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
-constexpr std::array<std::string_view, 4> MarkFiles = {"am-dim", "pm-dim", "am-bright", "pm-bright"};
+constexpr auto DayFiles = std::to_array<std::string_view>({"sun", "mon", "tue", "wed", "thu", "fri", "sat"});
+constexpr auto MarkFiles = std::to_array<std::string_view>({"am-dim", "pm-dim", "am-bright", "pm-bright"});
+static_assert(std::ssize(DayFiles) == Info(Bank::DimWeekdays).count && std::ssize(MarkFiles) == Info(Bank::Marks).count);
 
 struct BankEntryRef {
     Bank bank;

@@ -49,21 +49,31 @@ enum class Bank : std::uint8_t {
 struct BankInfo {
     std::string_view formName;
     std::string_view folder;
-    PictureId first;
     int count;
+    PictureId first = 0;  // follows from the banks before it
 };
 
-inline constexpr std::array<BankInfo, 7> Banks = {{
-    {"Image3", "large-digits", picture::SingleCount, 11},
-    {"Image10", "small-digits", picture::SingleCount + 11, 10},
-    {"Image5", "numbers", picture::SingleCount + 21, 31},
-    {"Image8", "marks", picture::SingleCount + 52, 4},
-    {"Image7", "weekdays", picture::SingleCount + 56, 7},
-    {"Image11", "weekdays", picture::SingleCount + 63, 7},
-    {"Image1", "dial", picture::SingleCount + 70, 120},
-}};
+// In the order of Bank; the banks' ids follow the single pictures'.
+inline constexpr auto Banks = [] {
+    auto banks = std::to_array<BankInfo>({
+        {"Image3", "large-digits", 11},
+        {"Image10", "small-digits", 10},
+        {"Image5", "numbers", 31},
+        {"Image8", "marks", 4},
+        {"Image7", "weekdays", 7},
+        {"Image11", "weekdays", 7},
+        {"Image1", "dial", 120},
+    });
+    PictureId next = picture::SingleCount;
+    for (BankInfo& bank : banks) {
+        bank.first = next;
+        next = static_cast<PictureId>(next + bank.count);
+    }
+    return banks;
+}();
+static_assert(Banks.size() == static_cast<std::size_t>(Bank::DialFrames) + 1, "one row for every bank");
 
-inline constexpr int PictureCount = picture::SingleCount + 190;
+inline constexpr int PictureCount = Banks.back().first + Banks.back().count;
 
 inline constexpr int LargeBlank = 10;
 enum Mark : int { AmDim = 0, PmDim = 1, AmBright = 2, PmBright = 3 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/words.h"
 #include "face/text_fields.h"
 
 namespace orvalen {
@@ -22,12 +23,8 @@ public:
         size_ += n;
     }
     void AppendNumber(int value) {
-        std::array<char, 12> digits{};
-        std::size_t n = 0;
-        unsigned v = value < 0 ? 0u : static_cast<unsigned>(value);
-        do digits[n++] = static_cast<char>('0' + v % 10); while ((v /= 10) != 0);
-        std::reverse(digits.begin(), digits.begin() + n);
-        Append({digits.data(), n});
+        std::array<char, 11> digits;
+        Append({digits.data(), static_cast<std::size_t>(PutDecimal(digits.data(), value) - digits.data())});
     }
     void Prepend(char c) {
         const std::size_t n = std::min(size_, data_.size() - 1);
@@ -46,7 +43,7 @@ private:
 
 void ShowTime(Surface& surface, std::string_view timeText, std::string_view amPmOption) {
     TimeBuffer t(timeText);
-    if (amPmOption == "on") {
+    if (amPmOption == OnWord) {
         const int hour = NumericValue(GetField(timeText, ":", 1));
         const bool afternoon = hour >= 12;
         surface.SetPicture(Element::AmMark, BankEntry(Bank::Marks, afternoon ? AmDim : AmBright));

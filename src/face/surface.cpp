@@ -15,4 +15,9 @@ double Surface::Width(Element e) const { return PixelsToTwips(PictureSize((*this
 
 double Surface::Height(Element e) const { return PixelsToTwips(PictureSize((*this)[e].picture).height); }
 
+PixelRect ElementState::Place() const {
+    const PixelSize size = PictureSize(picture);
+    return {TwipsToPixels(left), TwipsToPixels(top), size.width, size.height};
+}
+
 }  // namespace orvalen

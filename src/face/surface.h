@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/pixel_rect.h"
 #include "face/elements.h"
 
 namespace orvalen {
@@ -14,6 +15,8 @@ struct ElementState {
     float left;  // twips, single precision as the form holds it
     float top;
     bool visible;
+    // Where the element stands in its window, in pixels.
+    PixelRect Place() const;
     friend constexpr bool operator==(const ElementState&, const ElementState&) = default;
 };
 

@@ -1,5 +1,9 @@
 #include "face/text_fields.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 namespace orvalen {
 
 std::string_view GetField(std::string_view text, std::string_view delimiter, int n) {
@@ -23,6 +27,18 @@ int NumericValue(std::string_view text) {
         if (value < Cap) value = value * 10 + (c - '0');
     }
     return value;
+}
+
+char* PutDecimal(char* out, int value, int width) {
+    std::array<char, 11> digits;
+    const char* first = digits.data();
+    const char* last = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    if (*first == '-') {
+        *out++ = *first++;
+        --width;
+    }
+    out = std::fill_n(out, std::max(0, width - static_cast<int>(last - first)), '0');
+    return std::copy(first, last, out);
 }
 
 }  // namespace orvalen

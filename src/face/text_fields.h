@@ -14,4 +14,9 @@ std::string_view GetField(std::string_view text, std::string_view delimiter, int
 // The value of the leading decimal digits ("07" gives 7); 0 without any.
 int NumericValue(std::string_view text);
 
+// Writes the decimal digits of value, at least width of them after a sign,
+// as printf's "%0*d" does, and returns the end. out has room for 11
+// characters, or width and a sign where that is more.
+char* PutDecimal(char* out, int value, int width = 1);
+
 }  // namespace orvalen

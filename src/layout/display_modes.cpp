@@ -73,10 +73,10 @@ void LayoutEmblem(MainWindow& window) {
     Layout(window, PlaceEmblemFace, [](MainWindow& w) { w.SetHeight(EmblemWindowHeight); });
 }
 
-void LayoutForMode(MainWindow& window, std::string_view displayMode) {
-    if (displayMode == "mini") return LayoutMini(window);
-    if (displayMode == "emblem") return LayoutEmblem(window);
-    LayoutNormal(window);
+Face FaceForMode(std::string_view displayMode) {
+    for (const Face face : {MiniFace, EmblemFace})
+        if (FaceLayouts[face].mode == displayMode) return face;
+    return NormalFace;
 }
 
 }  // namespace orvalen

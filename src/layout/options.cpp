@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/units.h"
+#include "common/words.h"
 
 namespace orvalen {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::array<Element, 6> TimeRow = {
 }  // namespace
 
 void ApplyBannerOption(MainWindow& window, std::string_view word) {
-    if (word != "on") return;
+    if (word != OnWord) return;
     Surface& s = window.elements;
     s.SetVisible(Element::Banner, true);
     window.SetHeight(window.Height() + BannerGrowth);
@@ -34,14 +35,14 @@ void ApplyBannerOption(MainWindow& window, std::string_view word) {
 
 void ApplyAmPmOption(MainWindow& window, std::string_view word) {
     Surface& s = window.elements;
-    if (word == "on") {
+    if (word == OnWord) {
         for (Element e : TimeRow) s.SetLeft(e, s[e].left + AmPmShift);
         const double markTop = s[Element::HourTens].top;
         s.SetLeft(Element::AmMark, 0);
         s.SetTop(Element::AmMark, markTop);
         s.SetLeft(Element::PmMark, 0);
         s.SetTop(Element::PmMark, markTop + PmMarkDrop);
-    } else if (word == "off") {
+    } else if (word == OffWord) {
         for (Element e : TimeRow) s.SetLeft(e, StandardLeft(e));
         s.SetLeft(Element::AmMark, ParkedLeft);
         s.SetLeft(Element::PmMark, ParkedLeft);

@@ -4,17 +4,14 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "common/units.h"
-#include "platform/form_runtime.h"
+#include "common/words.h"
 #include "platform/picture_set.h"
+#include "platform/qt_geometry.h"
 #include "platform/server_pictures.h"
 #include "platform/system_move.h"
 
 namespace orvalen {
 namespace {
-
-constexpr int RevealInterval = 16;  // ms, Timer2: 300 ticks last about five seconds
-constexpr auto Order = PaintOrder();
 
 class PainterCanvas final {
 public:
@@ -30,11 +27,11 @@ private:
 
 }  // namespace
 
-ClockWindow::ClockWindow(FormRuntime& runtime, const PictureSet& pictures)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runtime_(runtime), form_(runtime.form()),
+ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const DragValues& drag, const PictureSet& pictures)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runner_(runner), form_(form), drag_(drag),
       pictures_(pictures), server_(ServerPictures::ForWindow(pictures, *this)),
-      clockTimer_([this] { Dispatch([this] { form_.Timer1_Timer(); }); }) {
-    setWindowTitle(QStringLiteral("Orvalen"));
+      clockTimer_([this] { runner_.Run([this] { form_.Timer1_Timer(); }); }) {
+    setWindowTitle(QString::fromUtf8(ProgramTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Drawn by the server from its own pixmaps; Qt's buffer would only be
     // one more copy.
@@ -42,30 +39,20 @@ ClockWindow::ClockWindow(FormRuntime& runtime, const PictureSet& pictures)
     setMouseTracking(true);
     for (int i = 0; i < ElementCount; ++i) {
         const ElementState& state = form_.window.elements[static_cast<Element>(i)];
-        shown_[i] = {state, PixelRect(state)};
+        onScreen_[i] = {state, ToQRect(state.Place())};
     }
 
     revealTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&revealTimer_, &QTimer::timeout, this, [this] { Dispatch([this] { form_.Timer2_Timer(); }); });
+    connect(&revealTimer_, &QTimer::timeout, this, [this] { runner_.Run([this] { form_.Timer2_Timer(); }); });
 }
 
 ClockWindow::~ClockWindow() = default;
 
 QPaintEngine* ClockWindow::paintEngine() const { return server_ ? nullptr : QWidget::paintEngine(); }
 
-template <typename Handler>
-void ClockWindow::Dispatch(Handler&& handler) {
-    runtime_.Run(std::forward<Handler>(handler));
-}
-
 void ClockWindow::SetRevealTimerEnabled(bool enabled) {
     if (!enabled) revealTimer_.stop();
-    else if (!revealTimer_.isActive()) revealTimer_.start(RevealInterval);
-}
-
-QRect ClockWindow::PixelRect(const ElementState& state) const {
-    const PixelSize size = PictureSize(state.picture);
-    return {TwipsToPixels(state.left), TwipsToPixels(state.top), size.width, size.height};
+    else if (!revealTimer_.isActive()) revealTimer_.start(RevealIntervalMs);
 }
 
 void ClockWindow::Sync() {
@@ -73,17 +60,16 @@ void ClockWindow::Sync() {
     QRegion changed;
     for (int i = 0; i < ElementCount; ++i) {
         const ElementState& now = model.elements[static_cast<Element>(i)];
-        Shown& before = shown_[i];
+        OnScreen& before = onScreen_[i];
         if (now == before.state) continue;
         if (before.state.visible) changed += before.rect;
-        before = {now, PixelRect(now)};
+        before = {now, ToQRect(now.Place())};
         if (now.visible) changed += before.rect;
     }
-    const QRect geometry(TwipsToPixels(model.Left), TwipsToPixels(model.Top), model.WidthPixels(),
-                         model.HeightPixels());
-    const bool shown = model.Visible && !geometry.isEmpty();
-    if (shown && this->geometry() != geometry) setGeometry(geometry);
-    if (shown != isVisible()) setVisible(shown);
+    const QRect place = ToQRect(model.Place());
+    const bool showing = model.Visible && !place.isEmpty();
+    if (showing && geometry() != place) setGeometry(place);
+    if (showing != isVisible()) setVisible(showing);
     if (changed.isEmpty()) return;
     // The server draws at once, without the detour of a paint event, into a
     // window it shows (the first expose draws all of it); a buffer of Qt's is
@@ -101,10 +87,10 @@ void ClockWindow::DrawInServer(const QRegion& dirty) {
 template <typename Canvas>
 void ClockWindow::Compose(Canvas& canvas, QRect dirty) const {
     canvas.Fill(dirty);
-    for (Element e : Order) {
-        const Shown& shown = shown_[static_cast<int>(e)];
-        if (shown.state.visible && shown.rect.intersects(dirty))
-            canvas.Draw(shown.state.picture, shown.rect.topLeft(), dirty);
+    for (Element e : PaintOrder) {
+        const OnScreen& element = onScreen_[Index(e)];
+        if (element.state.visible && element.rect.intersects(dirty))
+            canvas.Draw(element.state.picture, element.rect.topLeft(), dirty);
     }
 }
 
@@ -137,62 +123,38 @@ void ClockWindow::QueueRemainingPictures() {
 // On X11 the global position, which stays right while the window moves
 // under the pointer. Where the compositor places windows the model's window
 // never moves, and the global position is only a guess of Qt's.
-QPointF ClockWindow::DesktopPoint(const QMouseEvent& event) const {
-    if (!CompositorPlacesWindows()) return event.globalPosition();
-    const MainWindow& model = form_.window;
-    return event.position() + QPointF(TwipsToPixels(model.Left), TwipsToPixels(model.Top));
-}
-
-PointerTarget ClockWindow::TargetAt(QPointF desktop) const {
-    const MainWindow& model = form_.window;
-    const QPoint local = desktop.toPoint() - QPoint(TwipsToPixels(model.Left), TwipsToPixels(model.Top));
-    for (auto e = Order.rbegin(); e != Order.rend(); ++e) {
-        const ElementState& state = model.elements[*e];
-        if (state.visible && PixelRect(state).contains(local)) return *e;
-    }
-    return std::nullopt;
-}
-
-ClockWindow::ControlPoint ClockWindow::PointIn(PointerTarget target, QPointF desktop) const {
-    const MainWindow& model = form_.window;
-    double x = desktop.x() * TwipsPerPixel - model.Left;
-    double y = desktop.y() * TwipsPerPixel - model.Top;
-    if (target) {
-        x -= model.elements[*target].left;
-        y -= model.elements[*target].top;
-    }
-    return {target, static_cast<float>(x), static_cast<float>(y)};
+DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {
+    const QPointF global = CompositorPlacesWindows() ? event.position() + ToQRect(form_.window.Place()).topLeft()
+                                                     : event.globalPosition();
+    return {global.x(), global.y()};
 }
 
 void ClockWindow::mousePressEvent(QMouseEvent* event) {
-    const QPointF desktop = DesktopPoint(*event);
-    if (!capturing_) pressed_ = TargetAt(desktop);
-    capturing_ = true;
-    const ControlPoint p = PointIn(pressed_, desktop);
-    Dispatch([&] { form_.MouseDown(p.target, p.x, p.y); });
-    if (runtime_.drag().Dragging && HandDragToCompositor(windowHandle())) {
-        capturing_ = false;
-        Dispatch([&] { form_.MouseUp(p.target); });
+    const DesktopPoint pointer = PointerOf(*event);
+    const ControlPoint p = PointIn(form_.window, capture_.Press(TargetAt(form_.window, pointer)), pointer);
+    runner_.Run([&] { form_.MouseDown(p.target, p.x, p.y); });
+    if (drag_.Dragging && HandDragToCompositor(windowHandle())) {
+        capture_.HandOver();
+        runner_.Run([&] { form_.MouseUp(p.target); });
     }
 }
 
 void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF desktop = DesktopPoint(*event);
-    const ControlPoint p = PointIn(capturing_ ? pressed_ : TargetAt(desktop), desktop);
-    Dispatch([&] { form_.MouseMove(p.target, p.x, p.y); });
+    const DesktopPoint pointer = PointerOf(*event);
+    const ControlPoint p = PointIn(form_.window, capture_.Move(TargetAt(form_.window, pointer)), pointer);
+    runner_.Run([&] { form_.MouseMove(p.target, p.x, p.y); });
 }
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const PointerTarget target = pressed_;
-    if (event->buttons() == Qt::NoButton) capturing_ = false;
-    Dispatch([&] { form_.MouseUp(target); });
-    if (!capturing_ && TargetAt(DesktopPoint(*event)) == target) Dispatch([&] { form_.Click(target); });
+    const PointerTarget target = capture_.Release(event->buttons() != Qt::NoButton);
+    runner_.Run([&] { form_.MouseUp(target); });
+    if (capture_.IsClick(TargetAt(form_.window, PointerOf(*event)))) runner_.Run([&] { form_.Click(target); });
 }
 
 void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
-    const PointerTarget target = pressed_;
-    Dispatch([&] { form_.DblClick(target); });
+    const PointerTarget target = capture_.Pressed();
+    runner_.Run([&] { form_.DblClick(target); });
 }
 
 }  // namespace orvalen

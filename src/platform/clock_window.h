@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "platform/clock_timer.h"
+#include "platform/handler_runner.h"
 #include "shell/form1.h"
+#include "shell/pointer_routing.h"
 
 namespace orvalen {
 
-class FormRuntime;
 class PictureSet;
 class ServerPictures;
 
@@ -20,7 +21,7 @@ class ClockWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    ClockWindow(FormRuntime& runtime, const PictureSet& pictures);
+    ClockWindow(HandlerRunner& runner, Form1& form, const DragValues& drag, const PictureSet& pictures);
     ~ClockWindow() override;
 
     // Brings the screen up to the model: position, size, visibility, and a
@@ -41,39 +42,27 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // The pointer in twips relative to a control, from the global position
-    // and the model's window position, so a drag cannot jitter.
-    struct ControlPoint {
-        PointerTarget target;
-        float x;
-        float y;
-    };
-    QPointF DesktopPoint(const QMouseEvent& event) const;
-    PointerTarget TargetAt(QPointF desktop) const;
-    ControlPoint PointIn(PointerTarget target, QPointF desktop) const;
-    QRect PixelRect(const ElementState& state) const;
+    DesktopPoint PointerOf(const QMouseEvent& event) const;
     template <typename Canvas>
     void Compose(Canvas& canvas, QRect dirty) const;
     void DrawInServer(const QRegion& dirty);
     void QueueRemainingPictures();
-    template <typename Handler>
-    void Dispatch(Handler&& handler);
 
-    FormRuntime& runtime_;
+    HandlerRunner& runner_;
     Form1& form_;
+    const DragValues& drag_;
     const PictureSet& pictures_;
     std::unique_ptr<ServerPictures> server_;
     bool restQueued_ = false;
     // What the screen shows of each element, and where, in window pixels.
-    struct Shown {
+    struct OnScreen {
         ElementState state;
         QRect rect;
     };
-    std::array<Shown, ElementCount> shown_;
+    std::array<OnScreen, ElementCount> onScreen_;
     ClockTimer clockTimer_;
     QTimer revealTimer_;
-    PointerTarget pressed_;
-    bool capturing_ = false;
+    PointerCapture capture_;
 };
 
 }  // namespace orvalen

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/words.h"
+
 namespace orvalen {
 namespace {
 bool ending = false;
@@ -17,7 +19,7 @@ void ReportFatalError(const std::exception& error) {
     std::fprintf(stderr, "orvalen: %s\n", error.what());
     std::fflush(stderr);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QStringLiteral("Orvalen"), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, QString::fromUtf8(ProgramTitle), QString::fromLocal8Bit(error.what()));
     std::_Exit(1);
 }
 

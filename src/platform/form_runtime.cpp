@@ -5,24 +5,35 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/units.h"
+#include "dialog/dialog_place.h"
+#include "platform/fatal_error.h"
 #include "platform/pending_events.h"
 #include "platform/picture_set.h"
+#include "platform/qt_geometry.h"
+#include "platform/system_move.h"
 
 namespace orvalen {
 
 FormRuntime::FormRuntime(const PictureSet& pictures, ClockSource& clock)
     : pictures_(pictures), clock_(clock), form_(*this, settings_, drag_) {}
 
-FormRuntime::~FormRuntime() { delete dialog_; }
+FormRuntime::~FormRuntime() {
+    dialog_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void FormRuntime::Start() {
-    window_ = std::make_unique<ClockWindow>(*this, pictures_);
+    window_ = std::make_unique<ClockWindow>(*this, form_, drag_, pictures_);
     Run([this] { form_.Form_Load(); });
+}
+
+void FormRuntime::Run(const std::function<void()>& handler) {
+    Guarded(handler);
+    SyncWindows();
 }
 
 void FormRuntime::SyncWindows() {
@@ -57,12 +68,15 @@ bool FormRuntime::SettingsDialogVisible() {
     return dialog_->isVisible();
 }
 
-bool FormRuntime::AnyScreenShows(int left, int top, int width, int height) {
-    const QRect window(left, top, width, height);
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-               return screen->geometry().intersects(window);
-           });
+Screens FormRuntime::ScreenAreas() {
+    Screens screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const Screen area{FromQRect(screen->geometry()), FromQRect(screen->availableGeometry())};
+        if (screen == primary) screens.insert(screens.begin(), area);
+        else screens.push_back(area);
+    }
+    return screens;
 }
 
 void FormRuntime::ShowSettingsDialog() {
@@ -75,54 +89,24 @@ void FormRuntime::ShowSettingsDialog() {
 }
 
 void FormRuntime::CreateDialog() {
-    dialog_ = new SettingsDialog(settings_, drag_, pictures_[picture::DialogBackground]);
-    QObject::connect(dialog_, &SettingsDialog::applyClicked, dialog_, [this] {
+    dialog_.reset(new SettingsDialog(settings_, drag_, pictures_[picture::DialogBackground], HandDragToCompositor));
+    SettingsDialog* dialog = dialog_.get();
+    QObject::connect(dialog, &SettingsDialog::applyClicked, dialog, [this] {
         Run([this] { dialog_->model().ApplySettings(settings_, form_.window); });
         UnloadDialog();
     });
-    QObject::connect(dialog_, &SettingsDialog::closedByWindowSystem, dialog_, [this] { UnloadDialog(); });
+    QObject::connect(dialog, &SettingsDialog::closedByWindowSystem, dialog, [this] { UnloadDialog(); });
 }
 
 void FormRuntime::UnloadDialog() {
     dialog_->hide();
-    dialog_->deleteLater();
-    dialog_ = nullptr;
+    dialog_.reset();
 }
 
-namespace {
-
-// The screen that shows the largest part of the rectangle; the primary one
-// when none shows any of it.
-const QScreen* ScreenShowingMost(const QRect& rect) {
-    const QScreen* best = QGuiApplication::primaryScreen();
-    qint64 bestArea = 0;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect shown = screen->geometry().intersected(rect);
-        const qint64 area = qint64{shown.width()} * shown.height();
-        if (area > bestArea) {
-            best = screen;
-            bestArea = area;
-        }
-    }
-    return best;
-}
-
-}  // namespace
-
-// Below the clock's bottom-left corner, moved only as far as it must to lie
-// wholly on the screen that shows the clock.
 void FormRuntime::PlaceDialog() {
-    const MainWindow& clock = form_.window;
-    const QRect clockRect = window_->geometry();
-    QPoint corner(TwipsToPixels(clock.Left), TwipsToPixels(clock.Top) + clock.HeightPixels());
-    if (const QScreen* screen = ScreenShowingMost(clockRect)) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = dialog_->size();
-        corner.setX(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-        corner.setY(std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    }
-    dialog_->model().Left = static_cast<float>(PixelsToTwips(corner.x()));
-    dialog_->model().Top = static_cast<float>(PixelsToTwips(corner.y()));
+    const PixelPoint corner = DialogPlace(form_.window.Place(), dialog_->width(), dialog_->height(), ScreenAreas());
+    dialog_->model().Left = static_cast<float>(PixelsToTwips(corner.x));
+    dialog_->model().Top = static_cast<float>(PixelsToTwips(corner.y));
 }
 
 }  // namespace orvalen

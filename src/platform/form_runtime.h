@@ -4,18 +4,18 @@
 // values, gives the shell its services, and brings the screen up to the
 // model after every handler.
 
-#include <QPointer>
+#include <memory>
 
 #include "dialog/settings_dialog.h"
 #include "platform/clock_window.h"
-#include "platform/fatal_error.h"
+#include "platform/handler_runner.h"
 #include "shell/form1.h"
 
 namespace orvalen {
 
 class PictureSet;
 
-class FormRuntime final : public ShellServices {
+class FormRuntime final : public ShellServices, public HandlerRunner {
 public:
     FormRuntime(const PictureSet& pictures, ClockSource& clock);
     ~FormRuntime();
@@ -23,16 +23,12 @@ public:
     // Creates the main window, which runs its load handler.
     void Start();
 
-    template <typename Handler>
-    void Run(Handler&& handler) {
-        Guarded(std::forward<Handler>(handler));
-        SyncWindows();
-    }
+    void Run(const std::function<void()>& handler) override;
 
     Form1& form() { return form_; }
     const DragValues& drag() const { return drag_; }
     ClockWindow& clockWindow() { return *window_; }
-    SettingsDialog* settingsDialog() { return dialog_; }
+    SettingsDialog* settingsDialog() { return dialog_.get(); }
 
     void DoEvents() override;
     LocalDateTime Now() override;
@@ -41,9 +37,15 @@ public:
     void SetRevealTimerEnabled(bool enabled) override;
     bool SettingsDialogVisible() override;
     void ShowSettingsDialog() override;
-    bool AnyScreenShows(int left, int top, int width, int height) override;
+    Screens ScreenAreas() override;
 
 private:
+    // The dialog is unloaded from inside its own handlers, so it goes when
+    // the event loop next runs.
+    struct LaterDelete {
+        void operator()(QObject* object) const { object->deleteLater(); }
+    };
+
     void CreateDialog();
     void UnloadDialog();
     void PlaceDialog();
@@ -55,7 +57,7 @@ private:
     DragValues drag_;
     Form1 form_;
     std::unique_ptr<ClockWindow> window_;
-    QPointer<SettingsDialog> dialog_;
+    std::unique_ptr<SettingsDialog, LaterDelete> dialog_;
 };
 
 }  // namespace orvalen

@@ -8,18 +8,11 @@
 #include <bit>
 #include <cstdlib>
 
+#include "common/malloc_owned.h"
 #include "platform/picture_set.h"
 
 namespace orvalen {
 namespace {
-
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> Own(Reply* reply) {
-    return {reply, &std::free};
-}
 
 const xcb_visualtype_t* FindVisual(const xcb_setup_t* setup, xcb_visualid_t id) {
     for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen))
@@ -61,9 +54,9 @@ std::unique_ptr<ServerPictures> ServerPictures::ForWindow(const PictureSet& pict
     xcb_connection_t* connection = x11->connection();
     // Creates the native window now, to learn its depth and visual.
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto geometry = Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    const auto geometry = OwnMalloced(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     const auto attributes =
-        Own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
+        OwnMalloced(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
     if (!geometry || !attributes || !SameLayoutAsImages(xcb_get_setup(connection), geometry->depth, attributes->visual))
         return nullptr;
     return std::unique_ptr<ServerPictures>(new ServerPictures(pictures, connection, id, geometry->depth));

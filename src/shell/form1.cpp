@@ -36,7 +36,7 @@ void Form1::Form_Load() {
     settings_ = Settings{};
     if (const auto settingsFile = WhereSettingsLive(services_.SettingsFacts()).readFrom) {
         Lines lines;
-        ReadWriteLines(*settingsFile, lines, "S_Read", "normal", services_);
+        ReadWriteLines(*settingsFile, lines, ReadMode, NormalEncoding, services_);
         // A file too short to hold a position counts as no file.
         if (lines.size() >= 2) {
             const auto left = PositionNumber(lines[0]);
@@ -49,13 +49,12 @@ void Form1::Form_Load() {
         }
     }
     LayoutForMode(window, settings_.DisplayMode);
-    if (settings_.BannerOption == "on") ApplyBannerOption(window, "on");
-    if (settings_.DialOption == "off") window.elements.SetVisible(Element::SecondsDial, false);
-    if (settings_.AmPmOption == "on") ApplyAmPmOption(window, "on");
+    if (settings_.BannerOption == OnWord) ApplyBannerOption(window, OnWord);
+    if (settings_.DialOption == OffWord) window.elements.SetVisible(Element::SecondsDial, false);
+    if (settings_.AmPmOption == OnWord) ApplyAmPmOption(window, OnWord);
     // A clock that no screen shows (its screen has gone) could be neither
     // moved nor ended by a double-click.
-    if (!services_.AnyScreenShows(TwipsToPixels(window.Left), TwipsToPixels(window.Top), window.WidthPixels(),
-                                  window.HeightPixels())) {
+    if (!AnyScreenShows(services_.ScreenAreas(), window.Place())) {
         window.Left = DesignWindowLeft;
         window.Top = DesignWindowTop;
     }
@@ -116,7 +115,7 @@ void Form1::SaveAndExit() {
     Lines lines = SettingsLines(WholeTwips(window.Left), WholeTwips(window.Top), settings_);
     const SettingsPlace place = WhereSettingsLive(services_.SettingsFacts());
     MakeSettingsFolder(place);
-    ReadWriteLines(place.writeTo, lines, "S_Write", "normal", services_);
+    ReadWriteLines(place.writeTo, lines, WriteMode, NormalEncoding, services_);
     services_.EndAtOnce();
 }
 

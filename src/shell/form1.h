@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "face/clock_tick.h"
+#include "face/clock_face.h"
 #include "face/main_window.h"
 #include "shell/drag_values.h"
 #include "shell/shell_services.h"
@@ -18,7 +18,9 @@ namespace orvalen {
 using PointerTarget = std::optional<Element>;
 
 inline constexpr double RevealHeight = 316.097;
+// Timer2: 300 ticks of 16 ms keep the strip out for about five seconds.
 inline constexpr std::int16_t RevealTickLimit = 300;
+inline constexpr int RevealIntervalMs = 16;
 
 class Form1 final {
 public:

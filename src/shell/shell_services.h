@@ -3,6 +3,7 @@
 // What the main window's shell asks of the window system.
 
 #include "common/event_pump.h"
+#include "common/pixel_rect.h"
 #include "face/clock_source.h"
 #include "store/settings_place.h"
 
@@ -16,14 +17,15 @@ public:
     [[noreturn]] virtual void EndAtOnce() = 0;
     // Timer2; enabling it while it runs does not restart its interval.
     virtual void SetRevealTimerEnabled(bool enabled) = 0;
-    // Creates the settings dialog hidden, loaded from the settings, when
-    // none exists.
+    // Whether the settings dialog is shown. Asking creates it, hidden and
+    // loaded from the settings, when none exists: the drag handler's
+    // question has always had that effect, and the dialog's state follows
+    // from it.
     virtual bool SettingsDialogVisible() = 0;
     // Shows the settings dialog modeless.
     virtual void ShowSettingsDialog() = 0;
-    // Whether any screen shows a pixel of this rectangle, in pixels of the
-    // desktop.
-    virtual bool AnyScreenShows(int left, int top, int width, int height) = 0;
+    // The screens of the desktop as they are now, the primary one first.
+    virtual Screens ScreenAreas() = 0;
 
 protected:
     ~ShellServices() = default;

@@ -16,10 +16,10 @@ namespace {
 
 // fnmatch would also read [...] sets and backslash escapes; only * and ? are
 // wildcards here, so everything else is matched literally.
-std::string WildcardPattern(std::string_view name_pattern) {
-    if (name_pattern.empty()) return "*";
+std::string WildcardPattern(std::string_view namePattern) {
+    if (namePattern.empty()) return "*";
     std::string pattern;
-    for (const char c : name_pattern) {
+    for (const char c : namePattern) {
         if (c == '[' || c == '\\') pattern.push_back('\\');
         pattern.push_back(c);
     }

@@ -38,19 +38,19 @@ public:
 
     void Feed(std::string_view bytes) {
         if (bytes.empty()) return;
-        if (after_cr_ && bytes.front() == '\n') bytes.remove_prefix(1);
-        after_cr_ = false;
+        if (afterCr_ && bytes.front() == '\n') bytes.remove_prefix(1);
+        afterCr_ = false;
         while (!bytes.empty()) {
-            const auto line_end = bytes.find_first_of("\r\n");
-            if (line_end == std::string_view::npos) {
+            const auto lineEnd = bytes.find_first_of("\r\n");
+            if (lineEnd == std::string_view::npos) {
                 line_.append(bytes);
                 return;
             }
-            line_.append(bytes.substr(0, line_end));
+            line_.append(bytes.substr(0, lineEnd));
             EndLine();
-            std::size_t next = line_end + 1;
-            if (bytes[line_end] == '\r') {
-                if (next == bytes.size()) after_cr_ = true;
+            std::size_t next = lineEnd + 1;
+            if (bytes[lineEnd] == '\r') {
+                if (next == bytes.size()) afterCr_ = true;
                 else if (bytes[next] == '\n') ++next;
             }
             bytes.remove_prefix(next);
@@ -60,7 +60,7 @@ public:
     // A last line without a line end still counts.
     void EndFile() {
         if (!line_.empty()) EndLine();
-        after_cr_ = false;
+        afterCr_ = false;
     }
 
 private:
@@ -73,7 +73,7 @@ private:
     Lines& lines_;
     EventPump& pump_;
     std::string line_;
-    bool after_cr_ = false;
+    bool afterCr_ = false;
 };
 
 class ReadOnlyFile final {
@@ -101,7 +101,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(int error_number) { throw StoreError::FromErrno(path_, error_number); }
+    [[noreturn]] void Fail(int errorNumber) { throw StoreError::FromErrno(path_, errorNumber); }
 
     const std::string path_;
     int fd_;
@@ -111,12 +111,12 @@ Lines ReadAll(const std::vector<std::string>& files, EventPump& pump) {
     Lines lines;
     LineSplitter splitter(lines, pump);
     std::array<char, ReadChunkSize> buffer;
-    std::size_t bytes_read = 0;
+    std::size_t bytesRead = 0;
     for (const std::string& path : files) {
         ReadOnlyFile file(path);
         for (auto bytes = file.Read(buffer); !bytes.empty(); bytes = file.Read(buffer)) {
-            bytes_read += bytes.size();
-            if (bytes_read > MaxReadBytes) throw StoreError(path, "file too large");
+            bytesRead += bytes.size();
+            if (bytesRead > MaxReadBytes) throw StoreError(path, "file too large");
             splitter.Feed(bytes);
             if (lines.size() > MaxReadLines) throw StoreError(path, "file too large");
         }

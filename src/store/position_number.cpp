@@ -86,17 +86,17 @@ std::int64_t TakeExponent(NumberCursor& cursor) {
 std::optional<std::int32_t> DecimalNumber(NumberCursor& cursor) {
     const bool negative = cursor.TakeOneOf("-");
     if (!negative) cursor.TakeOneOf("+");
-    const std::string whole_digits = cursor.TakeDecimalDigits();
-    const std::string fraction_digits = cursor.TakeOneOf(".") ? cursor.TakeDecimalDigits() : std::string();
+    const std::string wholeDigits = cursor.TakeDecimalDigits();
+    const std::string fractionDigits = cursor.TakeOneOf(".") ? cursor.TakeDecimalDigits() : std::string();
     const std::int64_t exponent = cursor.TakeOneOf("EeDd") ? TakeExponent(cursor) : 0;
 
     // value = 0.significant x 10^point
-    std::string significant = whole_digits + fraction_digits;
-    const auto leading_zeros = std::min(significant.find_first_not_of('0'), significant.size());
-    significant.erase(0, leading_zeros);
+    std::string significant = wholeDigits + fractionDigits;
+    const auto leadingZeros = std::min(significant.find_first_not_of('0'), significant.size());
+    significant.erase(0, leadingZeros);
     if (significant.empty()) return 0;
-    const std::int64_t point = static_cast<std::int64_t>(whole_digits.size()) -
-                               static_cast<std::int64_t>(leading_zeros) + exponent;
+    const std::int64_t point = static_cast<std::int64_t>(wholeDigits.size()) -
+                               static_cast<std::int64_t>(leadingZeros) + exponent;
     // At 10^10 and above nothing fits 32 bits; below 10^-10 everything rounds to
     // 0. In between the conversion can neither overflow nor underflow.
     if (point > 10) return std::nullopt;

@@ -14,9 +14,9 @@
 namespace orvalen {
 namespace {
 
-class SystemSteps final : public SaveSteps {
+class SystemCalls final : public SaveCalls {
 public:
-    int CreateTemporary(char* name_template) override { return mkstemp(name_template); }
+    int CreateTemporary(char* nameTemplate) override { return mkstemp(nameTemplate); }
     int SetMode(int fd, mode_t mode) override { return fchmod(fd, mode); }
     ssize_t Write(int fd, const void* data, std::size_t size) override { return write(fd, data, size); }
     int Sync(int fd) override { return fsync(fd); }
@@ -48,11 +48,11 @@ std::string FinalTarget(const std::string& path) {
     throw StoreError::FromErrno(path, ELOOP);
 }
 
-mode_t ReplacementMode(const std::string& target, const std::string& reported_path) {
+mode_t ReplacementMode(const std::string& target, const std::string& reportedPath) {
     struct stat status {};
     if (stat(target.c_str(), &status) != 0) {
         if (errno == ENOENT) return NewFileMode;
-        throw StoreError::FromErrno(reported_path, errno);
+        throw StoreError::FromErrno(reportedPath, errno);
     }
     return S_ISREG(status.st_mode) ? (status.st_mode & 0777) | S_IWUSR : NewFileMode;
 }
@@ -61,28 +61,28 @@ mode_t ReplacementMode(const std::string& target, const std::string& reported_pa
 // way out before that, it is closed and removed.
 class TemporaryFile final {
 public:
-    TemporaryFile(SaveSteps& steps, const std::string& target, std::string reported_path)
-        : steps_(steps),
-          reported_path_(std::move(reported_path)),
+    TemporaryFile(SaveCalls& calls, const std::string& target, std::string reportedPath)
+        : calls_(calls),
+          reportedPath_(std::move(reportedPath)),
           // Hidden, so that no file search ever matches a leftover one.
           name_(JoinPath(FolderOf(target), "." + std::string(NameOf(target)) + ".XXXXXX")),
-          fd_(steps_.CreateTemporary(name_.data())) {
-        if (fd_ < 0) throw StoreError::FromErrno(reported_path_, errno);
+          fd_(calls_.CreateTemporary(name_.data())) {
+        if (fd_ < 0) throw StoreError::FromErrno(reportedPath_, errno);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     ~TemporaryFile() {
         // Only reached here on a failure, which is already on its way up.
-        if (fd_ >= 0) steps_.Close(fd_);
-        if (!renamed_) steps_.Remove(name_.c_str());
+        if (fd_ >= 0) calls_.Close(fd_);
+        if (!renamed_) calls_.Remove(name_.c_str());
     }
 
-    void SetMode(mode_t mode) { Check(steps_.SetMode(fd_, mode)); }
+    void SetMode(mode_t mode) { Check(calls_.SetMode(fd_, mode)); }
 
     void Write(std::string_view bytes) {
         while (!bytes.empty()) {
-            const ssize_t written = steps_.Write(fd_, bytes.data(), bytes.size());
+            const ssize_t written = calls_.Write(fd_, bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) Fail(written == 0 ? EIO : errno);
             bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -90,14 +90,14 @@ public:
     }
 
     void SyncAndClose() {
-        Check(steps_.Sync(fd_));
+        Check(calls_.Sync(fd_));
         const int fd = fd_;
         fd_ = -1;  // closed even when close reports an error
-        Check(steps_.Close(fd));
+        Check(calls_.Close(fd));
     }
 
     void RenameOver(const std::string& target) {
-        Check(steps_.Rename(name_.c_str(), target.c_str()));
+        Check(calls_.Rename(name_.c_str(), target.c_str()));
         renamed_ = true;
     }
 
@@ -105,12 +105,12 @@ private:
     void Check(int result) const {
         if (result != 0) Fail(errno);
     }
-    [[noreturn]] void Fail(int error_number) const {
-        throw StoreError::FromErrno(reported_path_, error_number);
+    [[noreturn]] void Fail(int errorNumber) const {
+        throw StoreError::FromErrno(reportedPath_, errorNumber);
     }
 
-    SaveSteps& steps_;
-    const std::string reported_path_;
+    SaveCalls& calls_;
+    const std::string reportedPath_;
     std::string name_;
     int fd_;
     bool renamed_ = false;
@@ -118,16 +118,16 @@ private:
 
 }  // namespace
 
-SaveSteps& SystemSaveSteps() {
-    static SystemSteps steps;
-    return steps;
+SaveCalls& SystemSaveCalls() {
+    static SystemCalls calls;
+    return calls;
 }
 
-void SaveLines(const std::string& path, const Lines& lines, EventPump& pump, SaveSteps& steps) {
+void SaveLines(const std::string& path, const Lines& lines, EventPump& pump, SaveCalls& calls) {
     const std::string target = FinalTarget(path);
     const mode_t mode = ReplacementMode(target, path);
 
-    TemporaryFile temporary(steps, target, path);
+    TemporaryFile temporary(calls, target, path);
     temporary.SetMode(mode);
     for (const std::string& entry : lines) {
         pump.DoEvents();

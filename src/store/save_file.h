@@ -13,9 +13,9 @@ class EventPump;
 
 // The system calls of a save, each with the POSIX contract (-1 and errno on
 // failure), so that a test can make any one of them fail.
-class SaveSteps {
+class SaveCalls {
 public:
-    virtual int CreateTemporary(char* name_template) = 0;  // mkstemp
+    virtual int CreateTemporary(char* nameTemplate) = 0;  // mkstemp
     virtual int SetMode(int fd, mode_t mode) = 0;          // fchmod
     virtual ssize_t Write(int fd, const void* data, std::size_t size) = 0;
     virtual int Sync(int fd) = 0;                          // fsync
@@ -24,10 +24,10 @@ public:
     virtual int Remove(const char* path) = 0;              // unlink
 
 protected:
-    ~SaveSteps() = default;
+    ~SaveCalls() = default;
 };
 
-SaveSteps& SystemSaveSteps();
+SaveCalls& SystemSaveCalls();
 
 // Writes every entry followed by CR LF into a hidden temporary file beside
 // the target and renames it over the target once all of it is on disk, so a
@@ -37,6 +37,6 @@ SaveSteps& SystemSaveSteps();
 // permission bits are kept, plus owner write; a new file is private to its
 // owner. Pending events run once before each line.
 void SaveLines(const std::string& path, const Lines& lines, EventPump& pump,
-               SaveSteps& steps = SystemSaveSteps());
+               SaveCalls& calls = SystemSaveCalls());
 
 }  // namespace orvalen

@@ -4,15 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/words.h"
 #include "store/lines.h"
 
 namespace orvalen {
-
-inline constexpr std::string_view NormalMode = "normal";
-inline constexpr std::string_view MiniMode = "mini";
-inline constexpr std::string_view EmblemMode = "emblem";
-inline constexpr std::string_view OnWord = "on";
-inline constexpr std::string_view OffWord = "off";
 
 inline constexpr std::string_view SettingsFileName = "setting.dat";
 

@@ -11,7 +11,7 @@ public:
     StoreError(std::string path, std::string reason);
 
     // The system's reason for the error number, as strerror words it.
-    static StoreError FromErrno(std::string path, int error_number);
+    static StoreError FromErrno(std::string path, int errorNumber);
 
     const std::string& path() const noexcept { return path_; }
     const std::string& reason() const noexcept { return reason_; }

@@ -34,8 +34,7 @@ read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 drag 1 "$x" "$y" 137 91
 check_eq "$Session: a drag moves the clock exactly" "237 141" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
 
-check "$Session: the strip's click opens the dialog" open_dialog 386
-[[ -n $dialog ]] || die "no dialog to go on with"
+must_open_dialog "$Session: the strip's click opens the dialog" 386
 check_eq "$Session: the dialog opens at the clock's lower-left corner" "237 527 295 171" "$(geometry "$dialog")"
 
 # The window manager's own close of the dialog discards its choices. Keys
@@ -52,10 +51,6 @@ fi
 check "$Session: the window manager's close hides the dialog" wait_until 3 no_dialog
 check_eq "$Session: and applies none of its choices" "$Face" "$(size_of "$APP_WID")"
 
-read -r x y <<<"$(at_client "$APP_WID" 140 150)"
-double_click_at "$x" "$y"
-check_exit "$Session: double-click ends the program" 0 5
-check "$Session: setting.dat holds the dragged place" file_is "$APP_DIR/setting.dat" 3555 2115 normal off on off
-check "$Session: nothing on standard error" test ! -s "$APP_LOG.stderr"
+double_click_saves "$Session: the dragged place" 3555 2115 normal off on off
 
 e2e_finish

@@ -572,3 +572,22 @@ open_dialog() {
     [[ -n $dialog ]]
 }
 focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+
+# must_open_dialog LABEL FACE_HEIGHT: the strip's click opens the dialog, or
+# the script ends, since what follows needs it.
+must_open_dialog() {
+    check "$1" open_dialog "$2"
+    [[ -n $dialog ]] || die "no dialog to go on with"
+}
+
+# double_click_saves LABEL LINE...: a double-click on the shield ends the
+# program, having saved these lines, with nothing on standard error.
+double_click_saves() {
+    local label=$1 x y
+    shift
+    read -r x y <<<"$(at_client "$APP_WID" 140 150)"
+    double_click_at "$x" "$y"
+    check_exit "$label: double-click ends the program" 0 5
+    check "$label: setting.dat holds $*" file_is "$APP_DIR/setting.dat" "$@"
+    check "$label: nothing on standard error" test ! -s "$APP_LOG.stderr"
+}

@@ -37,8 +37,7 @@ drag 1 "$sx" "$sy" 80 40
 check_eq "a press on the strip starts no drag" "353 236" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
 
 # The strip's click opens the dialog at the clock's bottom-left corner.
-check "the strip's click opens the dialog" open_dialog 386
-[[ -n $dialog ]] || die "no dialog to go on with"
+must_open_dialog "the strip's click opens the dialog" 386
 check_eq "the strip's click gives the strip's height back" "$Face" "$(size_of "$APP_WID")"
 check_eq "the dialog opens at the clock's bottom-left corner, 295 x 171" "353 622 295 171" "$(geometry "$dialog")"
 

@@ -37,17 +37,12 @@ check_eq "a drag is the compositor's move of the window" "$((x0 + 137)) $((y0 + 
     "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
 check "the clock is still up" still_running 0
 
-check "the strip's click opens the dialog" open_dialog 386
-[[ -n $dialog ]] || die "no dialog to go on with"
+must_open_dialog "the strip's click opens the dialog" 386
 log "mutter placed the dialog at $(geometry "$dialog")"
 check_eq "the dialog's size" "295 171" "$(geometry "$dialog" | cut -d' ' -f3,4)"
 click_client "$dialog" $DialogOk
 check "OK closes it" wait_until 3 no_dialog
 
-read -r x y <<<"$(at_client "$APP_WID" 140 150)"
-double_click_at "$x" "$y"
-check_exit "double-click ends the program" 0 5
-check "setting.dat holds the place it started with" file_is "$APP_DIR/setting.dat" 5295 3540 normal off on off
-check "nothing from Qt on standard error" test ! -s "$APP_LOG.stderr"
+double_click_saves "the place it started with" 5295 3540 normal off on off
 
 e2e_finish

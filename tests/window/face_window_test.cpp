@@ -6,16 +6,16 @@
 #include "common/units.h"
 #include "layout/display_modes.h"
 #include "layout/options.h"
+#include "support/bank_pictures.h"
 #include "window_fixture.h"
 
 namespace orvalen {
 namespace {
 
+using testing::Large;
+using testing::Number;
+using testing::Small;
 using testing::WindowTest;
-
-PictureId Large(int d) { return BankEntry(Bank::LargeDigits, d); }
-PictureId Small(int d) { return BankEntry(Bank::SmallDigits, d); }
-PictureId Number(int n) { return BankEntry(Bank::Numbers, n - 1); }
 
 struct SlotAt {
     int x;
@@ -66,7 +66,7 @@ QImage Composition(const MainWindow& model) {
     QImage image(model.WidthPixels(), model.HeightPixels(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (Element e : PaintOrder()) {
+    for (Element e : PaintOrder) {
         const ElementState& s = model.elements[e];
         if (s.visible) painter.drawImage(TwipsToPixels(s.left), TwipsToPixels(s.top), WindowTest::Picture(s.picture));
     }

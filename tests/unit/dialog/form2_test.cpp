@@ -11,15 +11,15 @@ namespace {
 TEST(Form2Load, ShowsTheSettingsWithExactWordsOnly) {
     struct LoadCase {
         Settings settings;
-        int option;
+        Face option;
         std::array<int, 3> checks;
     };
     const LoadCase cases[] = {
-        {{}, 0, {0, 1, 0}},
-        {{"mini", "on", "off", "on"}, 1, {1, 0, 1}},
-        {{"emblem", "off", "on", "off"}, 2, {0, 1, 0}},
-        {{"Mini", "ON", "On", "yes"}, 0, {0, 0, 0}},
-        {{"", "", "", ""}, 0, {0, 0, 0}},
+        {{}, NormalFace, {0, 1, 0}},
+        {{"mini", "on", "off", "on"}, MiniFace, {1, 0, 1}},
+        {{"emblem", "off", "on", "off"}, EmblemFace, {0, 1, 0}},
+        {{"Mini", "ON", "On", "yes"}, NormalFace, {0, 0, 0}},
+        {{"", "", "", ""}, NormalFace, {0, 0, 0}},
     };
     for (const LoadCase& c : cases) {
         const Form2 dialog(c.settings);
@@ -30,7 +30,7 @@ TEST(Form2Load, ShowsTheSettingsWithExactWordsOnly) {
 
 struct ApplyCase {
     const char* name;
-    int option;
+    Face option;
     std::array<int, 3> checks;
     Settings before;
     Settings after;
@@ -38,15 +38,15 @@ struct ApplyCase {
 };
 
 const ApplyCase ApplyCases[] = {
-    {"unchanged defaults", 0, {0, 1, 0}, {}, {"normal", "off", "on", "off"}, 386},
-    {"smart style stores mini", 1, {0, 1, 0}, {}, {"mini", "off", "on", "off"}, 104},
-    {"emblem style", 2, {0, 1, 0}, {}, {"emblem", "off", "on", "off"}, 285},
-    {"all boxes off", 0, {0, 0, 0}, {"normal", "on", "on", "on"}, {"normal", "off", "off", "off"}, 386},
-    {"all boxes on", 0, {1, 1, 1}, {}, {"normal", "on", "on", "on"}, 415},
-    {"odd banner word kept", 0, {0, 1, 0}, {"normal", "ON", "on", "off"}, {"normal", "ON", "on", "off"}, 386},
-    {"odd banner word checked", 0, {1, 1, 0}, {"normal", "ON", "on", "off"}, {"normal", "on", "on", "off"}, 415},
-    {"odd dial word unchecked", 0, {0, 0, 0}, {"Mini", "off", "On", "x"}, {"normal", "off", "off", "off"}, 386},
-    {"empty banner word kept", 1, {0, 1, 1}, {"mini", "", "on", "off"}, {"mini", "", "on", "on"}, 104},
+    {"unchanged defaults", NormalFace, {0, 1, 0}, {}, {"normal", "off", "on", "off"}, 386},
+    {"smart style stores mini", MiniFace, {0, 1, 0}, {}, {"mini", "off", "on", "off"}, 104},
+    {"emblem style", EmblemFace, {0, 1, 0}, {}, {"emblem", "off", "on", "off"}, 285},
+    {"all boxes off", NormalFace, {0, 0, 0}, {"normal", "on", "on", "on"}, {"normal", "off", "off", "off"}, 386},
+    {"all boxes on", NormalFace, {1, 1, 1}, {}, {"normal", "on", "on", "on"}, 415},
+    {"odd banner word kept", NormalFace, {0, 1, 0}, {"normal", "ON", "on", "off"}, {"normal", "ON", "on", "off"}, 386},
+    {"odd banner word checked", NormalFace, {1, 1, 0}, {"normal", "ON", "on", "off"}, {"normal", "on", "on", "off"}, 415},
+    {"odd dial word unchecked", NormalFace, {0, 0, 0}, {"Mini", "off", "On", "x"}, {"normal", "off", "off", "off"}, 386},
+    {"empty banner word kept", MiniFace, {0, 1, 1}, {"mini", "", "on", "off"}, {"mini", "", "on", "on"}, 104},
 };
 
 TEST(Form2Apply, StoresTheChoicesAndLaysTheClockOutAnew) {
@@ -67,9 +67,9 @@ TEST(Form2Apply, StoresTheChoicesAndLaysTheClockOutAnew) {
         EXPECT_EQ(settings.AmPmOption, c.after.AmPmOption) << c.name;
         EXPECT_EQ(window.HeightPixels(), c.heightPixels) << c.name;
         EXPECT_EQ(window.CollapsedHeight, c.heightPixels * 15) << c.name;
-        EXPECT_EQ(window.elements[Element::Banner].visible, c.checks[0] == 1) << c.name;
-        EXPECT_EQ(window.elements[Element::SecondsDial].visible, c.checks[1] == 1) << c.name;
-        EXPECT_EQ(window.elements[Element::AmMark].left, c.checks[2] ? 0.0f : 12482.64f) << c.name;
+        EXPECT_EQ(window.elements[Element::Banner].visible, c.checks[BannerBox] == 1) << c.name;
+        EXPECT_EQ(window.elements[Element::SecondsDial].visible, c.checks[DialBox] == 1) << c.name;
+        EXPECT_EQ(window.elements[Element::AmMark].left, c.checks[AmPmBox] ? 0.0f : 12482.64f) << c.name;
         EXPECT_EQ(window.Left, 321) << c.name;
         EXPECT_EQ(window.Top, -7) << c.name;
     }

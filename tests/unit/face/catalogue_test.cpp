@@ -32,7 +32,7 @@ TEST(PictureCatalogue, NamesAndSizesEveryPictureAndBank) {
 }
 
 TEST(DisplaySurface, StackingRanksAreAPermutationWithEmblemOnTopAndPanelAtTheBottom) {
-    const auto order = PaintOrder();
+    const auto order = PaintOrder;
     std::set<Element> seen(order.begin(), order.end());
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(ElementCount));
     EXPECT_EQ(order.front(), Element::BottomPanel);

@@ -7,23 +7,15 @@
 namespace orvalen {
 namespace {
 
-using testing::FakeServices;
-
-class PointerTest : public ::testing::Test {
+class PointerTest : public ::testing::Test, protected testing::ShellRig {
 protected:
     PointerTest() {
-        services.SetTime({2003, 4, 19, 18, 10, 39});
         form.Form_Load();  // no settings file: the normal face at the design place
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) form.Timer2_Timer();
     }
     bool Revealed() const { return form.window.HeightPixels() == 407; }
-
-    FakeServices services;
-    Settings settings;
-    DragValues drag;
-    Form1 form{services, settings, drag};
 };
 
 TEST_F(PointerTest, ADragMovesTheWindowByThePointersTravelFromAnyHandledControl) {

@@ -4,22 +4,18 @@
 
 #include "shell/form1.h"
 #include "store/store_error.h"
-#include "store/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/fakes.h"
 
 namespace orvalen {
 namespace {
 
-using testing::FakeServices;
 using testing::ProgramEnded;
 using testing::TempFolder;
 
 // A clock whose program folder is a fresh temporary folder.
-struct Rig {
-    Rig() {
-        services.folder = folder.Path("");
-        services.SetTime({2003, 4, 19, 18, 10, 39});
-    }
+struct Rig : testing::ShellRig {
+    Rig() { services.folder = folder.Path(""); }
     void Start(std::optional<std::string_view> file) {
         if (file) folder.Write("setting.dat", *file);
         form.Form_Load();
@@ -30,10 +26,6 @@ struct Rig {
     }
 
     TempFolder folder;
-    FakeServices services;
-    Settings settings;
-    DragValues drag;
-    Form1 form{services, settings, drag};
 };
 
 class StartupTest : public ::testing::Test, protected Rig {};

@@ -8,7 +8,7 @@
 #include "recording_pump.h"
 #include "store/line_store.h"
 #include "store/store_error.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace orvalen {
 namespace {

@@ -10,7 +10,7 @@
 #include "recording_pump.h"
 #include "store/line_store.h"
 #include "store/store_error.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace orvalen {
 namespace {
@@ -31,14 +31,14 @@ protected:
     }
 
     // The save failed with reason, and nothing in the folder changed.
-    void ExpectFailure(const Lines& lines, const std::string& path, int error_number) {
+    void ExpectFailure(const Lines& lines, const std::string& path, int errorNumber) {
         const auto names_before = folder.Names();
         try {
             Write(lines, path);
             ADD_FAILURE() << "saving to " << path << " succeeded";
         } catch (const StoreError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_EQ(error.reason(), std::strerror(error_number));
+            EXPECT_EQ(error.reason(), std::strerror(errorNumber));
         }
         EXPECT_EQ(folder.Names(), names_before);
     }
@@ -108,7 +108,7 @@ TEST_F(StoreWrite, ANewFileIsPrivateToItsOwner) {
 TEST_F(StoreWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
     fs::create_directory(folder.Path("real"));
     struct Case {
-        std::string link_text;
+        std::string linkText;
         bool target_exists;
     };
     const Case cases[] = {
@@ -122,13 +122,13 @@ TEST_F(StoreWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
         fs::remove(folder.Path("real/target.dat"));
         if (c.target_exists) folder.Write("real/target.dat", "old\r\n");
         fs::remove(folder.Path("setting.dat"));
-        fs::create_symlink(c.link_text, folder.Path("setting.dat"));
+        fs::create_symlink(c.linkText, folder.Path("setting.dat"));
 
         Write({"new"}, folder.Path("setting.dat"));
 
-        EXPECT_TRUE(fs::is_symlink(folder.Path("setting.dat"))) << c.link_text;
-        EXPECT_EQ(fs::read_symlink(folder.Path("setting.dat")), c.link_text);
-        EXPECT_EQ(folder.Read("real/target.dat"), "new\r\n") << c.link_text;
+        EXPECT_TRUE(fs::is_symlink(folder.Path("setting.dat"))) << c.linkText;
+        EXPECT_EQ(fs::read_symlink(folder.Path("setting.dat")), c.linkText);
+        EXPECT_EQ(folder.Read("real/target.dat"), "new\r\n") << c.linkText;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("real")), fs::directory_iterator()), 1)
             << "no temporary file left";
     }

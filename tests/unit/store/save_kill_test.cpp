@@ -14,7 +14,7 @@
 
 #include "common/event_pump.h"
 #include "store/save_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace orvalen {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "store/settings_place.h"
 #include "store/store_error.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace orvalen {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "recording_pump.h"
 #include "store/line_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace orvalen {
 

@@ -1,48 +1,32 @@
 #pragma once
 
-// Test doubles for the window system: a settable clock and an event pump
-// that runs scripted events.
+// A test double of the window system for the shell: the scripted clock,
+// and services that record what the shell asked of them.
 
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "shell/form1.h"
 #include "shell/shell_services.h"
+#include "support/fake_clock.h"
 
 namespace orvalen::testing {
 
 // Thrown by EndAtOnce, so a test can see the program end and go on.
 struct ProgramEnded {};
 
-class FakeServices final : public ShellServices {
+class FakeServices final : public ScriptedClock<ShellServices> {
 public:
-    std::vector<LocalDateTime> readings;  // returned in turn; the last one repeats
-    std::function<void()> onEvents;       // runs inside DoEvents
     std::string folder = "/nonexistent";
     bool folderWritable = true;
     std::string configHome;
     std::string home = "/nonexistent-home";
-    int doEventsCalls = 0;
     bool revealTimerEnabled = false;
     int revealTimerStarts = 0;
     bool dialogExists = false;
     bool dialogVisible = false;
     int dialogsCreated = 0;
-    struct {
-        int left, top, width, height;
-    } screen{0, 0, 1280, 800};  // in pixels
+    Screens screens{{{0, 0, 1280, 800}, {0, 0, 1280, 800}}};
 
-    void SetTime(LocalDateTime t) { readings = {t}; next_ = 0; }
-
-    void DoEvents() override {
-        ++doEventsCalls;
-        if (onEvents) onEvents();
-    }
-    LocalDateTime Now() override {
-        const LocalDateTime t = readings.at(next_);
-        if (next_ + 1 < readings.size()) ++next_;
-        return t;
-    }
     SettingsPlaceFacts SettingsFacts() override { return {folder, folderWritable, configHome, home}; }
     [[noreturn]] void EndAtOnce() override { throw ProgramEnded{}; }
     void SetRevealTimerEnabled(bool enabled) override {
@@ -60,13 +44,18 @@ public:
         dialogExists = true;
         dialogVisible = true;
     }
-    bool AnyScreenShows(int left, int top, int width, int height) override {
-        const auto overlaps = [](int a, int aLength, int b, int bLength) { return a < b + bLength && b < a + aLength; };
-        return overlaps(left, width, screen.left, screen.width) && overlaps(top, height, screen.top, screen.height);
-    }
+    Screens ScreenAreas() override { return screens; }
+};
 
-private:
-    std::size_t next_ = 0;
+// The main window's shell over the fake services, its clock set to a
+// Saturday evening; not yet loaded.
+struct ShellRig {
+    ShellRig() { services.SetTime({2003, 4, 19, 18, 10, 39}); }
+
+    FakeServices services;
+    Settings settings;
+    DragValues drag;
+    Form1 form{services, settings, drag};
 };
 
 }  // namespace orvalen::testing

@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <unistd.h>
 
@@ -15,9 +15,9 @@ namespace orvalen::testing {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-    std::string name_template = (fs::temp_directory_path() / "orvalen-store-XXXXXX").string();
-    if (mkdtemp(name_template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = name_template;
+    std::string nameTemplate = (fs::temp_directory_path() / "orvalen-store-XXXXXX").string();
+    if (mkdtemp(nameTemplate.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    root_ = nameTemplate;
 }
 
 TempFolder::~TempFolder() {

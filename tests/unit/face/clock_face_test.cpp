@@ -1,30 +1,30 @@
-#include "face/clock_tick.h"
+#include "face/clock_face.h"
 
 #include <gtest/gtest.h>
 
 #include "support/allocation_counter.h"
-#include "support/fakes.h"
+#include "support/bank_pictures.h"
+#include "support/fake_clock.h"
 
 namespace orvalen {
 namespace {
 
-using testing::FakeServices;
-
-PictureId Large(int d) { return BankEntry(Bank::LargeDigits, d); }
-PictureId Small(int d) { return BankEntry(Bank::SmallDigits, d); }
-PictureId Number(int n) { return BankEntry(Bank::Numbers, n - 1); }
-PictureId Frame(int i) { return BankEntry(Bank::DialFrames, i); }
+using testing::FakeClock;
+using testing::Frame;
+using testing::Large;
+using testing::Number;
+using testing::Small;
 
 class ClockTickTest : public ::testing::Test {
 protected:
     Surface surface;
-    FakeServices services;
-    ClockFace face{surface, services, services};
+    FakeClock clock;
+    ClockFace face{surface, clock, clock};
     std::string amPm = "off";
 };
 
 TEST_F(ClockTickTest, ShowsTheWholeFaceOfOneReading) {
-    services.SetTime({2003, 4, 19, 18, 10, 39});
+    clock.SetTime({2003, 4, 19, 18, 10, 39});
     face.ClockTick(amPm);
     EXPECT_EQ(surface[Element::HourTens].picture, Large(1));
     EXPECT_EQ(surface[Element::HourUnits].picture, Large(8));
@@ -37,20 +37,20 @@ TEST_F(ClockTickTest, ShowsTheWholeFaceOfOneReading) {
     EXPECT_EQ(surface[Element::Month].picture, Number(4));
     EXPECT_EQ(surface[Element::Day].picture, Number(19));
     EXPECT_EQ(surface[Element::Saturday].picture, BankEntry(Bank::BrightWeekdays, 6));
-    EXPECT_EQ(services.doEventsCalls, 1);
+    EXPECT_EQ(clock.doEventsCalls, 1);
 }
 
 TEST_F(ClockTickTest, TurnsTheDialSixDegreesASecond) {
     const std::pair<int, int> secondToFrame[] = {{0, 0}, {30, 60}, {59, 118}, {60, 0}};
     for (auto [second, frame] : secondToFrame) {
-        services.SetTime({2003, 4, 19, 18, 10, second});
+        clock.SetTime({2003, 4, 19, 18, 10, second});
         face.ClockTick(amPm);
         EXPECT_EQ(surface[Element::SecondsDial].picture, Frame(frame)) << second;
     }
 }
 
 TEST_F(ClockTickTest, TakesTimeAndDateFromTwoReadingsAcrossMidnight) {
-    services.readings = {{2003, 4, 19, 23, 59, 59}, {2003, 4, 20, 0, 0, 0}};
+    clock.readings = {{2003, 4, 19, 23, 59, 59}, {2003, 4, 20, 0, 0, 0}};
     face.ClockTick(amPm);
     EXPECT_EQ(surface[Element::HourTens].picture, Large(2));
     EXPECT_EQ(surface[Element::Day].picture, Number(20));
@@ -58,8 +58,8 @@ TEST_F(ClockTickTest, TakesTimeAndDateFromTwoReadingsAcrossMidnight) {
 }
 
 TEST_F(ClockTickTest, LetsEventsRunAfterTimeAndWeekdayAndBeforeDialAndDate) {
-    services.SetTime({2003, 4, 19, 18, 10, 39});
-    services.onEvents = [&] {
+    clock.SetTime({2003, 4, 19, 18, 10, 39});
+    clock.onEvents = [&] {
         EXPECT_EQ(surface[Element::HourUnits].picture, Large(8));
         EXPECT_EQ(surface[Element::Saturday].picture, BankEntry(Bank::BrightWeekdays, 6));
         EXPECT_EQ(surface[Element::SecondsDial].picture, picture::DialStart);
@@ -67,14 +67,14 @@ TEST_F(ClockTickTest, LetsEventsRunAfterTimeAndWeekdayAndBeforeDialAndDate) {
         amPm = "on";  // a handler changes the setting: the next tick reads it
     };
     face.ClockTick(amPm);
-    services.onEvents = nullptr;
+    clock.onEvents = nullptr;
     face.ClockTick(amPm);
     EXPECT_EQ(surface[Element::HourTens].picture, Large(LargeBlank));
     EXPECT_EQ(surface[Element::HourUnits].picture, Large(6));
 }
 
 TEST_F(ClockTickTest, MakesNoHeapAllocation) {
-    services.readings = {{2003, 4, 19, 18, 10, 39}, {2028, 2, 29, 12, 0, 0}};
+    clock.readings = {{2003, 4, 19, 18, 10, 39}, {2028, 2, 29, 12, 0, 0}};
     amPm = "on";
     face.ClockTick(amPm);  // settles the readings
     const testing::CountAllocations allocations;

@@ -1,0 +1,41 @@
+#include "shell/pointer_routing.h"
+
+#include <cmath>
+
+#include "common/units.h"
+
+namespace orvalen {
+
+PointerTarget TargetAt(const MainWindow& window, DesktopPoint point) {
+    const PixelRect place = window.Place();
+    const PixelPoint local{static_cast<int>(std::lround(point.x)) - place.left,
+                           static_cast<int>(std::lround(point.y)) - place.top};
+    for (auto e = PaintOrder.rbegin(); e != PaintOrder.rend(); ++e) {
+        const ElementState& state = window.elements[*e];
+        if (state.visible && state.Place().Contains(local)) return *e;
+    }
+    return std::nullopt;
+}
+
+ControlPoint PointIn(const MainWindow& window, PointerTarget target, DesktopPoint point) {
+    double x = TwipsFrom(point.x, window.Left);
+    double y = TwipsFrom(point.y, window.Top);
+    if (target) {
+        x -= window.elements[*target].left;
+        y -= window.elements[*target].top;
+    }
+    return {target, static_cast<float>(x), static_cast<float>(y)};
+}
+
+PointerTarget PointerCapture::Press(PointerTarget under) {
+    if (!capturing_) pressed_ = under;
+    capturing_ = true;
+    return pressed_;
+}
+
+PointerTarget PointerCapture::Release(bool buttonsStillHeld) {
+    if (!buttonsStillHeld) capturing_ = false;
+    return pressed_;
+}
+
+}  // namespace orvalen
