@@ -3,43 +3,30 @@
 # ORVALEN_* variables come from packaging/CMakeLists.txt.
 cmake_policy(VERSION 3.25)
 
-# The clock keeps setting.dat in its own folder, so an install there that
-# its users could not write is refused unless asked for.
-function(orvalen_refuse_shared_install)
-  if(ORVALEN_SHARED_INSTALL)
-    return()
-  endif()
-  cmake_path(GET ORVALEN_PROGRAM PARENT_PATH folder)
-  set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
-  # What the install writes into: the folder, or its nearest ancestor.
-  set(existing "${folder}")
-  while(NOT IS_DIRECTORY "${existing}")
-    cmake_path(GET existing PARENT_PATH existing)
-  endwhile()
-  execute_process(COMMAND test -w "${existing}" RESULT_VARIABLE unwritable)
-  execute_process(COMMAND test -O "${existing}" RESULT_VARIABLE not_owned)
-  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(home "$ENV{HOME}")
-  set(in_home OFF)
-  if(home)
-    cmake_path(IS_PREFIX home "${CMAKE_INSTALL_PREFIX}" NORMALIZE in_home)
-  endif()
-  if(unwritable)
-    set(reason "you cannot write to ${existing}")
-  elseif(uid EQUAL 0 AND (not_owned OR NOT in_home))
-    # Root can write anywhere; only what it owns in its own home is its own.
-    set(reason "you are root, and ${CMAKE_INSTALL_PREFIX} is not a folder of your own home, so the users who start the clock could not write there")
-  else()
-    return()
-  endif()
-  message(FATAL_ERROR "Orvalen is installed for one user: it keeps its settings (setting.dat) in its own folder, ${folder}, which the user who runs it must be able to write. Not here: ${reason}.
+# The folders the installs made, for the uninstall, one a line.
+set(ORVALEN_FOLDERS_RECORD "${ORVALEN_BUILD_DIR}/install_folders.txt")
 
-Install it as the user who will run it, into a folder of theirs, such as the default ~/.local:
-  cmake --install ${ORVALEN_BUILD_DIR} --prefix ~/.local
-
-To install it for every user anyway, configure
-  cmake -DORVALEN_SHARED_INSTALL=ON ${ORVALEN_BUILD_DIR}
-and install again. The users then share one folder that they cannot write: closing the clock cannot save its position and settings, and shows a message saying so.")
+# Records every folder among `base`/`relative`... and their parents that is
+# not there yet, as the manifests name files: without DESTDIR. The record
+# gathers them until an uninstall, which removes those left empty.
+function(orvalen_note_made_folders base)
+  foreach(relative IN LISTS ARGN)
+    set(folder "${base}/${relative}")
+    cmake_path(NORMAL_PATH folder)
+    while(NOT IS_DIRECTORY "$ENV{DESTDIR}${folder}")
+      cmake_path(GET folder PARENT_PATH parent)
+      if(parent STREQUAL folder)
+        break()
+      endif()
+      list(APPEND made "${folder}")
+      set(folder "${parent}")
+    endwhile()
+  endforeach()
+  if(made)
+    list(REMOVE_DUPLICATES made)
+    list(JOIN made "\n" lines)
+    file(APPEND "${ORVALEN_FOLDERS_RECORD}" "${lines}\n")
+  endif()
 endfunction()
 
 # The desktop entry, naming the installed program by its absolute path, into `folder`.
@@ -69,6 +56,7 @@ function(orvalen_install_autostart)
   if(NOT IS_ABSOLUTE "${config}")
     set(config "$ENV{HOME}/.config")
   endif()
+  orvalen_note_made_folders("${config}" autostart)
   orvalen_install_entry("${config}/autostart")
   set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,7 @@
 # Removes what the installs from one build folder put in place, as their
-# manifests list it, and then the program's folder if nothing is left in it.
-# A setting.dat there holds the user's settings and is kept. Manifests list
+# manifests list it, then the program's folder if nothing is left in it, and
+# the other folders the installs made that are left empty. A setting.dat in
+# the program's folder holds the user's settings and is kept. Manifests list
 # paths without DESTDIR; a staged install is removed with the same DESTDIR.
 #   cmake -D ORVALEN_BUILD_DIR=<build> -D ORVALEN_PROGRAM=<path under the prefix> -P uninstall.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -37,4 +38,27 @@ if(DEFINED prefix)
     file(REMOVE_RECURSE "${folder}")
   endif()
   orvalen_refresh_icon_cache("${prefix}")
+endif()
+
+# Deepest first: a folder sorts after its parent.
+if(EXISTS "${ORVALEN_FOLDERS_RECORD}")
+  file(STRINGS "${ORVALEN_FOLDERS_RECORD}" made)
+  list(REMOVE_DUPLICATES made)
+  list(SORT made ORDER DESCENDING)
+  set(kept "")
+  foreach(folder IN LISTS made)
+    set(path "$ENV{DESTDIR}${folder}")
+    file(GLOB left "${path}/*")
+    if(IS_DIRECTORY "${path}" AND NOT IS_SYMLINK "${path}" AND NOT left)
+      message(STATUS "Removing: ${path}")
+      file(REMOVE_RECURSE "${path}")
+    elseif(IS_DIRECTORY "${path}")
+      # Still the installs' own: a later uninstall removes it once it is empty.
+      string(APPEND kept "${folder}\n")
+    endif()
+  endforeach()
+  file(REMOVE "${ORVALEN_FOLDERS_RECORD}")
+  if(kept)
+    file(WRITE "${ORVALEN_FOLDERS_RECORD}" "${kept}")
+  endif()
 endif()

@@ -12,6 +12,8 @@
 int main(int argc, char* argv[]) {
     orvalen::ChooseSession();
     QApplication application(argc, argv);
+    // So that a desktop finds the clock's menu entry, and its name and icon, by its windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVALEN_APP_ID));
     // The clock ends only by a double-click; closing the settings dialog
     // must not end it.
     application.setQuitOnLastWindowClosed(false);

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The install as a new user meets it, in a fresh home: the program behind its
-# link, valid desktop entries, icons of their sizes, the software centres'
-# metainfo and the manual page, start at login, settings saved beside the
-# program when it is started through the link, and an uninstall that leaves
-# nothing but those settings. A system-wide install is refused unless the
-# build allows it.
-# Usage: install.sh BUILD_DIR PACKAGING_DIR SHARED_INSTALL
+# link, valid desktop entries named after the clock's id, icons of their
+# sizes, the software centres' metainfo and the manual page, start at login,
+# settings saved beside the program when it is started through the link, and
+# an uninstall that leaves nothing but those settings, and the home as it was
+# once they are gone: the folders the installs made go, the others stay.
+# Usage: install.sh BUILD_DIR PACKAGING_DIR APP_ID
 set -u
-build=$1 packaging=$2 shared=$3
+build=$1 packaging=$2 id=$3
 icons=$packaging/icons
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvalen-install.XXXXXX")
@@ -15,23 +15,26 @@ home=$work/home
 prefix=$home/.local
 program=$prefix/lib/orvalen/orvalen
 link=$prefix/bin/orvalen
-entries=("$prefix/share/applications/orvalen.desktop" "$home/.config/autostart/orvalen.desktop")
-metainfo=$prefix/share/metainfo/org.orvalen.orvalen.metainfo.xml
+entries=("$prefix/share/applications/$id.desktop" "$home/.config/autostart/$id.desktop")
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
 manual=$prefix/share/man/man1/orvalen.1
-mkdir -p "$home" "$work/saved"
+# A folder of the home that the install did not make, as a desktop makes it.
+kept_folder=$prefix/share/applications
+mkdir -p "$kept_folder" "$work/saved"
 failures=0
 xvfb=
 app=
 
-# The build folder's manifests are the user's record of their own installs,
-# which the uninstall acts on: they are set aside while the test installs,
-# and put back at the end.
-mv "$build"/install_manifest*.txt "$work/saved/" 2>/dev/null
+# The build folder's manifests and its record of the folders the installs
+# made are the user's record of their own installs, which the uninstall acts
+# on: they are set aside while the test installs, and put back at the end.
+records=("$build"/install_manifest*.txt "$build"/install_folders.txt)
+mv "${records[@]}" "$work/saved/" 2>/dev/null
 finish() {
     [[ -n $app ]] && kill "$app" 2>/dev/null
     [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
-    rm -f "$build"/install_manifest*.txt
+    rm -f "$build"/install_manifest*.txt "$build"/install_folders.txt
     mv "$work"/saved/* "$build/" 2>/dev/null
     rm -rf "$work"
 }
@@ -62,15 +65,6 @@ for tool in desktop-file-validate appstreamcli groff identify Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool"; exit 1; }
 done
 
-if [[ $shared != ON ]]; then
-    # Staged, so that a check that fails to refuse still writes nothing outside.
-    refused() {
-        ! as_user env DESTDIR="$work/stage" cmake --install "$build" --prefix /usr &&
-            grep -q ORVALEN_SHARED_INSTALL "$work/log" && [[ ! -e $work/stage ]]
-    }
-    check "a system-wide install is refused, naming the override" refused
-fi
-
 check "install into the home" as_user cmake --install "$build" --prefix "$prefix"
 check "start at login" as_user cmake --install "$build" --prefix "$prefix" --component autostart
 cp "$build"/install_manifest*.txt "$work/"
@@ -83,11 +77,11 @@ for entry in "${entries[@]}"; do
 done
 
 check "the metainfo is valid" logged appstreamcli validate --no-net "$metainfo"
-check "the metainfo is named after its id" grep -qF "<id>$(basename "$metainfo" .metainfo.xml)</id>" "$metainfo"
+check "the metainfo is named after the clock's id" grep -qF "<id>$id</id>" "$metainfo"
 launches_the_menu_entry() {
     local entry
     entry=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
-    [[ -n $entry && -f $prefix/share/applications/$entry ]]
+    [[ $entry == "$id.desktop" && -f $prefix/share/applications/$entry ]]
 }
 check "the metainfo launches the menu entry" launches_the_menu_entry
 
@@ -151,6 +145,14 @@ rm "$(dirname "$program")/setting.dat"
 as_user cmake --install "$build" --prefix "$prefix"
 check "uninstall without settings" as_user cmake --build "$build" --target uninstall
 check "uninstall without settings removes the program's folder" test ! -e "$(dirname "$program")"
+leaves_the_home_as_it_was() {
+    local left expected
+    left=$(cd "$home" && find . -mindepth 1 | sort)
+    expected=$(printf '%s\n' ./.local ./.local/share ./.local/share/applications)
+    [[ $left == "$expected" ]] || printf 'left in the home:\n%s\n' "$left" >>"$work/log"
+    [[ $left == "$expected" ]]
+}
+check "uninstall removes the folders the installs made, and only those" leaves_the_home_as_it_was
 
 if ((failures > 0)); then
     echo "--- log"

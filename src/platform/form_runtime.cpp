@@ -1,5 +1,7 @@
 #include "platform/form_runtime.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -45,7 +47,14 @@ void FormRuntime::DoEvents() {
 
 LocalDateTime FormRuntime::Now() { return clock_.Now(); }
 
-std::string FormRuntime::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+SettingsPlaceFacts FormRuntime::SettingsFacts() {
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    return {folder, access(folder.c_str(), W_OK) == 0, environment("XDG_CONFIG_HOME"), environment("HOME")};
+}
 
 void FormRuntime::EndAtOnce() {
     std::fflush(nullptr);

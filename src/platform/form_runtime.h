@@ -32,7 +32,7 @@ public:
 
     void DoEvents() override;
     LocalDateTime Now() override;
-    std::string ProgramFolder() override;
+    SettingsPlaceFacts SettingsFacts() override;
     [[noreturn]] void EndAtOnce() override;
     void SetRevealTimerEnabled(bool enabled) override;
     bool SettingsDialogVisible() override;

@@ -7,8 +7,8 @@
 #include "layout/display_modes.h"
 #include "layout/options.h"
 #include "store/line_store.h"
-#include "store/paths.h"
 #include "store/position_number.h"
+#include "store/settings_place.h"
 
 namespace orvalen {
 namespace {
@@ -34,10 +34,9 @@ void Form1::Form_Load() {
     window.SetHeight(0);
     window.Visible = true;
     settings_ = Settings{};
-    const std::string settingsFile = JoinPath(services_.ProgramFolder(), SettingsFileName);
-    if (CheckFileExists(settingsFile) == FileFound) {
+    if (const auto settingsFile = WhereSettingsLive(services_.SettingsFacts()).readFrom) {
         Lines lines;
-        ReadWriteLines(settingsFile, lines, ReadMode, NormalEncoding, services_);
+        ReadWriteLines(*settingsFile, lines, ReadMode, NormalEncoding, services_);
         // A file too short to hold a position counts as no file.
         if (lines.size() >= 2) {
             const auto left = PositionNumber(lines[0]);
@@ -114,7 +113,9 @@ void Form1::SaveAndExit() {
     if (saving_) return;
     saving_ = true;
     Lines lines = SettingsLines(WholeTwips(window.Left), WholeTwips(window.Top), settings_);
-    ReadWriteLines(JoinPath(services_.ProgramFolder(), SettingsFileName), lines, WriteMode, NormalEncoding, services_);
+    const SettingsPlace place = WhereSettingsLive(services_.SettingsFacts());
+    MakeSettingsFolder(place);
+    ReadWriteLines(place.writeTo, lines, WriteMode, NormalEncoding, services_);
     services_.EndAtOnce();
 }
 

@@ -2,18 +2,17 @@
 
 // What the main window's shell asks of the window system.
 
-#include <string>
-
 #include "common/event_pump.h"
 #include "common/pixel_rect.h"
 #include "face/clock_source.h"
+#include "store/settings_place.h"
 
 namespace orvalen {
 
 class ShellServices : public EventPump, public ClockSource {
 public:
-    // The folder that holds the program.
-    virtual std::string ProgramFolder() = 0;
+    // The program's folder, whether it can be written, and the user's folders.
+    virtual SettingsPlaceFacts SettingsFacts() = 0;
     // Ends the process at once: no handler of any window runs after it.
     [[noreturn]] virtual void EndAtOnce() = 0;
     // Timer2; enabling it while it runs does not restart its interval.

@@ -19,10 +19,12 @@ namespace {
 constexpr std::size_t ReadChunkSize = 64 * 1024;
 
 // Makes a read-only file writable, as resetting its attributes to normal does.
+// Another user's file, such as a default an administrator put beside the
+// program, is not the user's to change and is read as it is.
 void GiveOwnerWrite(const std::string& file) {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) throw StoreError::FromErrno(file, errno);
-    if ((status.st_mode & S_IWUSR) != 0) return;
+    if ((status.st_mode & S_IWUSR) != 0 || status.st_uid != geteuid()) return;
     if (chmod(file.c_str(), (status.st_mode & 07777) | S_IWUSR) != 0) {
         throw StoreError::FromErrno(file, errno);
     }

@@ -1,7 +1,8 @@
 # Shared helpers of the end-to-end tests: one desktop session per script
 # (a bare Xvfb unless told otherwise), the real program copied into a folder
-# of its own (it keeps setting.dat beside itself), a frozen wall clock,
-# screenshots compared with the bank pictures, and real pointer events.
+# of its own (it keeps setting.dat beside itself while it can write there),
+# a frozen wall clock, screenshots compared with the bank pictures, and real
+# pointer events.
 #
 # A script sources this file, calls e2e_init BINARY ASSETS [SESSION], and
 # ends with e2e_finish. Everything it starts is stopped and its temporary
@@ -131,6 +132,9 @@ e2e_init() {
     mkdir -m 700 "$E2E_WORK/runtime"
     # The session alone says which display the program takes.
     export XDG_RUNTIME_DIR=$E2E_WORK/runtime
+    # Settings that cannot stay beside the program go here, not to the
+    # user's own folder; the session's programs read their stock settings.
+    export XDG_CONFIG_HOME=$E2E_WORK/config
     unset DISPLAY XAUTHORITY WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM SESSION_MANAGER
     case $session in
         xvfb) start_xvfb ;;
@@ -157,7 +161,7 @@ start_xvfb() {
 # user's own is): Alt+F4 closes the focused window.
 start_openbox() {
     start_xvfb
-    XDG_CONFIG_HOME=$E2E_WORK/config openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
     E2E_SESSION_PIDS+=($!)
     # The desktops are set up once it manages the screen.
     wait_until 10 xdotool get_num_desktops >/dev/null 2>&1 || die "openbox did not start: $(cat "$E2E_WORK/openbox.log")"

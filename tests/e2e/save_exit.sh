@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Startup from setting.dat and the only way out: a double-click saves the
-# position and the settings and ends the program; a save that fails is
-# reported and ends it with status 1, leaving the old file whole.
+# position and the settings and ends the program, beside the program or, when
+# its folder cannot be written, in the user's configuration folder; a save
+# that fails is reported and ends it with status 1, leaving the old file whole.
 # Usage: save_exit.sh ORVALEN_BINARY ASSETS_FOLDER
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$1" "$2"
@@ -66,13 +67,13 @@ kill "$APP_PID" 2>/dev/null
 
 # A failed save: message box titled Orvalen naming the file and the reason,
 # the same on stderr, status 1 once the box is dismissed.
-# failed_save WHAT X Y REASON: double-clicks the client point (X, Y) of the
-# clock; REASON is a pattern of the system's words for the error.
+# failed_save WHAT FILE X Y REASON: double-clicks the client point (X, Y) of
+# the clock; REASON is a pattern of the system's words for the error.
 failed_save() {
     local what=$1
-    double_click_at $((wx + $2)) $((wy + $3))
+    double_click_at $((wx + $3)) $((wy + $4))
     check "$what: a message box titled Orvalen appears" wait_until 5 has_other_window
-    check "$what: stderr names the file and the reason" grep -Eq "$APP_DIR/setting.dat.*($4)" "$APP_LOG.stderr"
+    check "$what: stderr names the file and the reason" grep -Eq "$2.*($5)" "$APP_LOG.stderr"
     check "$what: the program waits for the box" still_running 0
     local box
     box=$(other_windows | head -n1)
@@ -91,19 +92,40 @@ echo keep >"$APP_DIR/setting.dat/inner"
 e2e_launch "$Time"
 read -r wx wy _ <<<"$(geometry "$APP_WID")"
 check_eq "setting.dat a folder: taken for no file" "353 236" "$wx $wy"
-failed_save "setting.dat a folder" 140 150 "Is a directory"
+failed_save "setting.dat a folder" "$APP_DIR/setting.dat" 140 150 "Is a directory"
 check "setting.dat a folder: left as it was" test "$(cat "$APP_DIR/setting.dat/inner")" = keep
 check "setting.dat a folder: no temporary file left" test -z "$(ls -A "$APP_DIR" | grep -vx -e orvalen -e setting.dat)"
 
-# A program folder nothing can be written to: the old file stays whole.
+# A program folder nothing can be written to, as a packaged install's: the
+# file beside the program is read, and the save goes to the user's folder.
+# Then the user's folder cannot be written either: its file stays whole.
 e2e_prepare locked 1500 1500 mini off on off
 cp "$APP_DIR/setting.dat" "$E2E_WORK/locked.before"
+UserFolder=$XDG_CONFIG_HOME/orvalen
 if make_unwritable "$APP_DIR"; then
     e2e_launch "$Time"
     read -r wx wy _ <<<"$(geometry "$APP_WID")"
-    check_eq "unwritable folder: setting.dat still read" "100 100 283 104" "$(geometry "$APP_WID")"
-    failed_save "unwritable folder" 16 55 "Operation not permitted|Permission denied"  # the hour digit of the mini face
-    check "unwritable folder: old setting.dat unchanged" cmp -s "$E2E_WORK/locked.before" "$APP_DIR/setting.dat"
+    check_eq "unwritable folder: setting.dat beside the program read" "100 100 283 104" "$(geometry "$APP_WID")"
+    double_click_at $((wx + 16)) $((wy + 55))  # the hour digit of the mini face
+    check_exit "unwritable folder: double-click ends the program" 0 5
+    check "unwritable folder: the user's setting.dat written" \
+        file_is "$UserFolder/setting.dat" 1500 1500 mini off on off
+    check_eq "unwritable folder: the user's folder is private" 700 "$(stat -c %a "$UserFolder")"
+    check "unwritable folder: setting.dat beside the program unchanged" \
+        cmp -s "$E2E_WORK/locked.before" "$APP_DIR/setting.dat"
+
+    write_settings "$UserFolder/setting.dat" 3000 750 mini off on off
+    cp "$UserFolder/setting.dat" "$E2E_WORK/user.before"
+    if make_unwritable "$UserFolder"; then
+        e2e_launch "$Time"
+        read -r wx wy _ <<<"$(geometry "$APP_WID")"
+        check_eq "the user's setting.dat read before the one beside the program" \
+            "200 50 283 104" "$(geometry "$APP_WID")"
+        failed_save "unwritable user's folder" "$UserFolder/setting.dat" 16 55 \
+            "Operation not permitted|Permission denied"
+        check "unwritable user's folder: old setting.dat unchanged" \
+            cmp -s "$E2E_WORK/user.before" "$UserFolder/setting.dat"
+    fi
 else
     log "note: this file system cannot make a folder unwritable for $(id -un); that case is not run"
 fi

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/form1.h"
+#include "store/store_error.h"
 #include "support/temp_folder.h"
 #include "support/fakes.h"
 
@@ -206,6 +207,37 @@ TEST_F(StartupTest, ASaveThatFailsLeavesTheOldFileAndEndsWithAnError) {
     services.folder = folder.Path("missing-folder");
     EXPECT_THROW(form.SaveAndExit(), std::runtime_error);
     EXPECT_EQ(folder.Read("setting.dat"), "1\r\n2\r\n");
+}
+
+// A program folder the user cannot write, such as a packaged install's: the
+// folder is writable here, so that a write into it would show.
+TEST(Startup, AProgramFolderTheUserCannotWriteKeepsTheSettingsInTheUsersFolder) {
+    Rig rig;
+    rig.services.folderWritable = false;
+    rig.services.configHome = rig.folder.Path("config");
+    const std::string userFile = rig.folder.Path("config/orvalen/setting.dat");
+
+    rig.Start("1500\r\n1500\r\nemblem\r\n");  // a default beside the program
+    EXPECT_EQ(rig.settings.DisplayMode, "emblem");
+    rig.form.window.Left = 3000;
+    EXPECT_THROW(rig.form.SaveAndExit(), ProgramEnded);
+    EXPECT_EQ(rig.folder.Read("setting.dat"), "1500\r\n1500\r\nemblem\r\n");
+    EXPECT_EQ(rig.folder.Read("config/orvalen/setting.dat"), "3000\r\n1500\r\nemblem\r\noff\r\non\r\noff\r\n");
+
+    Rig next;
+    next.services = rig.services;
+    next.form.Form_Load();
+    EXPECT_EQ(next.form.window.Left, 3000);
+}
+
+TEST(Startup, AUsersFolderThatCannotBeMadeFailsTheSaveAndKeepsTheOldFile) {
+    Rig rig;
+    rig.services.folderWritable = false;
+    rig.services.configHome = rig.folder.Path("setting.dat/config");
+    rig.Start("1\r\n2\r\n");
+    EXPECT_THROW(rig.form.SaveAndExit(), StoreError);
+    EXPECT_EQ(rig.folder.Names(), std::vector<std::string>{"setting.dat"});
+    EXPECT_EQ(rig.folder.Read("setting.dat"), "1\r\n2\r\n");
 }
 
 }  // namespace

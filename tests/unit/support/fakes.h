@@ -17,6 +17,9 @@ struct ProgramEnded {};
 class FakeServices final : public ScriptedClock<ShellServices> {
 public:
     std::string folder = "/nonexistent";
+    bool folderWritable = true;
+    std::string configHome;
+    std::string home = "/nonexistent-home";
     bool revealTimerEnabled = false;
     int revealTimerStarts = 0;
     bool dialogExists = false;
@@ -24,7 +27,7 @@ public:
     int dialogsCreated = 0;
     Screens screens{{{0, 0, 1280, 800}, {0, 0, 1280, 800}}};
 
-    std::string ProgramFolder() override { return folder; }
+    SettingsPlaceFacts SettingsFacts() override { return {folder, folderWritable, configHome, home}; }
     [[noreturn]] void EndAtOnce() override { throw ProgramEnded{}; }
     void SetRevealTimerEnabled(bool enabled) override {
         if (enabled && !revealTimerEnabled) ++revealTimerStarts;
