@@ -23,10 +23,10 @@ inline constexpr std::size_t MaxReadLines = std::size_t{4} << 20;
 
 // Keeps a list as a text file, one entry per line. First gives the first file
 // matching path (see MatchingFiles) owner write permission when the user owns
-// it, then by mode: ReadMode replaces lines with every line of every matching
-// file, in match order, or with one empty entry when no line was read (a
-// missing file is no error). Lines end at CR LF, a lone CR or a lone LF; bytes are kept as they
-// are. WriteMode packs lines (see PackLines) and saves them to path itself,
+// it, then by mode: ReadMode replaces lines with every line of every
+// matching file, in match order, or with one empty entry when no line was
+// read (a missing file is no error). Lines end at CR LF, a lone CR or a lone
+// LF; bytes are kept as they are. WriteMode packs lines (see PackLines) and saves them to path itself,
 // each followed by CR LF (see SaveLines). Any other mode does nothing more.
 // Pending events run once per line read or written. Entries are always
 // carried unchanged, whatever the encoding word. Throws StoreError when a file
