@@ -18,6 +18,9 @@ E2E_SESSION_PIDS=()   # the session's servers, stopped last, newest first
 E2E_MUTTER_PID=
 E2E_MUTTER_LOG=
 E2E_MUTTER_MARK=1     # first line of mutter's log since the last launch
+E2E_ROOTLESS=0        # the X server shows windows, not a root (Xwayland)
+E2E_USER=             # the unprivileged user a session runs as, made for it
+E2E_AS_USER=()        # what runs a command as that user
 E2E_REMOTE_PID=       # the remote pointer, and where it was sent last
 E2E_POINTER_X=0
 E2E_POINTER_Y=0
@@ -97,6 +100,7 @@ e2e_cleanup() {
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
     for ((i = ${#E2E_SESSION_PIDS[@]} - 1; i >= 0; i--)); do stop_process "${E2E_SESSION_PIDS[i]}"; done
     for dir in "${E2E_IMMUTABLE[@]}"; do chattr -i "$dir" 2>/dev/null; chmod u+w "$dir" 2>/dev/null; done
+    [[ -n $E2E_USER ]] && userdel "$E2E_USER" 2>/dev/null
     if [[ -n $E2E_WORK ]]; then
         if [[ ${ORVALEN_E2E_KEEP:-0} == 1 ]]; then log "kept $E2E_WORK"; else rm -rf "$E2E_WORK"; fi
     fi
@@ -108,10 +112,13 @@ declare -A E2E_SESSION_TOOLS=(
     [openbox]="Xvfb openbox"
     [mutter]="dbus-daemon mutter Xwayland"
     [mutter-no-x11]="dbus-daemon mutter"
+    [i3]="Xvfb i3 i3-msg jq"
+    [sway]="sway swaymsg Xwayland xhost setpriv jq"
 )
 
 # e2e_init BINARY ASSETS [SESSION]: SESSION is xvfb (the default), openbox
-# (on Xvfb), mutter (headless, with Xwayland) or mutter-no-x11.
+# (on Xvfb), mutter (headless, with Xwayland), mutter-no-x11, i3 (on Xvfb)
+# or sway (headless, with Xwayland).
 e2e_init() {
     E2E_BINARY=$1
     E2E_ASSETS=$2
@@ -135,12 +142,14 @@ e2e_init() {
     # Settings that cannot stay beside the program go here, not to the
     # user's own folder; the session's programs read their stock settings.
     export XDG_CONFIG_HOME=$E2E_WORK/config
-    unset DISPLAY XAUTHORITY WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM SESSION_MANAGER
+    unset DISPLAY XAUTHORITY WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM SESSION_MANAGER SWAYSOCK I3SOCK
     case $session in
         xvfb) start_xvfb ;;
         openbox) start_openbox ;;
         mutter) start_mutter ;;
         mutter-no-x11) start_mutter --no-x11 ;;
+        i3) start_i3 ;;
+        sway) start_sway ;;
     esac
 }
 
@@ -167,6 +176,69 @@ start_openbox() {
     wait_until 10 xdotool get_num_desktops >/dev/null 2>&1 || die "openbox did not start: $(cat "$E2E_WORK/openbox.log")"
 }
 
+# i3 managing an Xvfb, with a configuration of the test's own: no bar, no
+# autostart. Its first line says which version of i3's format it is in;
+# without it i3 takes the file for an old one and starts a bar after all.
+start_i3() {
+    start_xvfb
+    printf '%s\n' '# i3 config file (v4)' 'font pango:DejaVu Sans 8' >"$E2E_WORK/i3.config"
+    i3 -c "$E2E_WORK/i3.config" >"$E2E_WORK/i3.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    wait_until 10 window_manager_is i3 || die "i3 did not start: $(cat "$E2E_WORK/i3.log")"
+}
+
+# window_manager_is NAME: the X window manager says it is NAME (through the
+# window it names as its own on the root).
+window_manager_is() {
+    local check
+    check=$(xprop -root -notype 32x ' $0' _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $2}')
+    [[ -n $check ]] && [[ $(xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null) == *"= \"$1\"" ]]
+}
+
+# sway, headless and drawn by the CPU, with Xwayland. sway will not run as
+# root: as root, the session runs as an unprivileged user made for it, who
+# owns the runtime folder and the program's folders; the program runs as
+# that user too, and Xwayland admits root's tools. Exports WAYLAND_DISPLAY,
+# SWAYSOCK and Xwayland's DISPLAY.
+start_sway() {
+    local home=$E2E_WORK/home run=$XDG_RUNTIME_DIR
+    mkdir -m 700 "$home"
+    if [[ $(id -u) == 0 ]]; then
+        E2E_USER=orvalen-sway-$$
+        useradd --no-create-home --home-dir "$home" --shell /usr/sbin/nologin "$E2E_USER" ||
+            die "cannot create the user $E2E_USER"
+        chown "$E2E_USER:" "$home" "$run"
+        chmod 711 "$E2E_WORK"
+        E2E_AS_USER=(setpriv --reuid="$E2E_USER" --regid="$E2E_USER" --init-groups)
+    fi
+    E2E_ROOTLESS=1
+    # Xwayland starts with the first X client; its display is known to
+    # sway's children only.
+    printf '%s\n' "output HEADLESS-1 resolution ${E2E_SCREEN:-1600x1200} position 0 0" \
+        'xwayland enable' "exec echo \"\$DISPLAY\" >$run/x-display" >"$E2E_WORK/sway.config"
+    chmod 644 "$E2E_WORK/sway.config"
+    "${E2E_AS_USER[@]}" env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$run" \
+        WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        sway -c "$E2E_WORK/sway.config" >"$E2E_WORK/sway.log" 2>&1 &
+    E2E_SESSION_PIDS+=($!)
+    wait_until 20 sway_ready || die "sway did not start: $(tail -n 30 "$E2E_WORK/sway.log")"
+    local sockets=("$run"/sway-ipc.*.sock) displays=("$run"/wayland-[0-9])
+    export SWAYSOCK=${sockets[0]} WAYLAND_DISPLAY=${displays[0]##*/} XDG_SESSION_TYPE=wayland
+    export DISPLAY=$(cat "$run/x-display")
+    if [[ -n $E2E_USER ]]; then
+        "${E2E_AS_USER[@]}" env XDG_RUNTIME_DIR="$run" xhost +si:localuser:root >/dev/null 2>&1 ||
+            die "Xwayland $DISPLAY of sway did not admit root: $(tail -n 30 "$E2E_WORK/sway.log")"
+        E2E_AS_USER+=(env HOME="$home")
+    fi
+    wait_until 20 xdotool getdisplaygeometry >/dev/null 2>&1 || die "Xwayland $DISPLAY does not answer"
+}
+
+# sway's sockets are there and its Xwayland has a display.
+sway_ready() {
+    compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock" >/dev/null && compgen -G "$XDG_RUNTIME_DIR/wayland-[0-9]" >/dev/null &&
+        [[ -s $XDG_RUNTIME_DIR/x-display ]]
+}
+
 # start_mutter [--no-x11]: GNOME's compositor, headless, on a session bus of
 # its own, with Xwayland unless --no-x11. Exports WAYLAND_DISPLAY, and the
 # Xwayland's DISPLAY and XAUTHORITY, as mutter gives them.
@@ -190,6 +262,7 @@ start_mutter() {
     export WAYLAND_DISPLAY=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$E2E_MUTTER_LOG")
     export XDG_SESSION_TYPE=wayland
     [[ " $* " == *" --no-x11 "* ]] && return
+    E2E_ROOTLESS=1
 
     wait_until 20 mutter_says "Using public X11 display" || die "mutter started no Xwayland: $(cat "$E2E_MUTTER_LOG")"
     export DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$E2E_MUTTER_LOG")
@@ -266,18 +339,21 @@ e2e_prepare() {
     mkdir -p "$APP_DIR"
     cp "$E2E_BINARY" "$APP_DIR/orvalen"
     if (($# > 0)); then write_settings "$APP_DIR/setting.dat" "$@"; fi
+    [[ -z $E2E_USER ]] || chown -R "$E2E_USER:" "$APP_DIR"
 }
 
 # e2e_launch "YYYY-MM-DD HH:MM:SS" [WRAPPER...]: runs the program of APP_DIR
 # with its wall clock frozen at that time (monotonic time runs, or Qt's timers
 # would stop), in UTC, through WRAPPER when given (a command that ends by
-# running the program in its own process), and waits for its window. Sets
-# APP_PID and APP_WID.
+# running the program in its own process), as the session's user, and waits
+# for its window. Sets APP_PID and APP_WID.
 e2e_launch() {
     local time=$1
     shift
     [[ -n $E2E_MUTTER_LOG ]] && E2E_MUTTER_MARK=$(mutter_log_end)
-    LD_PRELOAD=$E2E_FAKETIME_LIB FAKETIME="$time" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
+    # The clock is faked only once the user is the session's: a library
+    # loaded before the change of user keeps state the user cannot open.
+    "${E2E_AS_USER[@]}" env LD_PRELOAD="$E2E_FAKETIME_LIB" FAKETIME="$time" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
         "$@" "$APP_DIR/orvalen" >"$APP_LOG.stdout" 2>"$APP_LOG.stderr" &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
@@ -366,7 +442,7 @@ shot() {
     g=$(geometry "$wid") || return 1
     set -- $g
     E2E_FACE_SIZE="$3 $4"
-    if [[ -n $E2E_MUTTER_LOG ]]; then
+    if ((E2E_ROOTLESS)); then
         import -window "$wid" "$E2E_WORK/face.png"
     else
         import -window root "$E2E_WORK/screen.png" &&
@@ -401,8 +477,9 @@ region_is() {
     [[ $diff == 0 ]] || { log "  ($x,$y) ${w}x${h} vs $3: $diff pixels differ"; return 1; }
 }
 
-# Pointer, in screen pixels: xdotool on an X display; without one, mutter's
-# remote desktop through the tool remote_pointer_start runs.
+# Pointer, in screen pixels: xdotool on an X display; where the compositor's
+# pointer must move (without an X server, or to drag under sway), a tool that
+# remote_pointer_start runs: mutter's remote desktop, or a device on sway's seat.
 
 # remote_pointer_start TOOL: the remote pointer, parked in the top-left
 # corner, from where the place of every relative move is known.
@@ -414,7 +491,7 @@ remote_pointer_start() {
 }
 
 # remote_pointer COMMAND...: one command of the tool, which answers "ok"
-# once mutter has taken it.
+# once the compositor has taken it.
 remote_pointer() {
     local answer=
     echo "$*" >&"${E2E_REMOTE[1]}" && read -r -t 5 answer <&"${E2E_REMOTE[0]}"
@@ -450,12 +527,12 @@ drag() {
     pointer_to "$x0" "$y0"
     sleep 0.05
     local mark
-    [[ -n $E2E_REMOTE_PID ]] && mark=$(mutter_log_end)
+    [[ -n $E2E_MUTTER_LOG ]] && mark=$(mutter_log_end)
     button_down "$button"
     sleep 0.05
     # Without an X server the window moves once the compositor has taken
     # the press over from the program.
-    if [[ -n $E2E_REMOTE_PID ]]; then
+    if [[ -n $E2E_REMOTE_PID && -n $E2E_MUTTER_LOG ]]; then
         wait_until 3 mutter_says "WINDOW_OPS: Grab op .* successful" "$mark" || log "  mutter took no move over"
     fi
     move_in_steps "$x0" "$y0" $((x0 + dx)) $((y0 + dy))

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The clock under sway, a tiling Wayland compositor, through its Xwayland:
+# headless, as an unprivileged user of the test's own. sway floats a window
+# whose size is fixed, without a frame, centres it and ignores the moves it
+# asks for. The clock then hands a drag to sway's own move (through a
+# pointer device on sway's seat), and saves the place where it then stands.
+# Usage: sway_session.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL SEAT_POINTER_TOOL
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$1" "$2" sway
+SeatPointer=$6
+Time="2003-04-19 18:10:39"
+
+# sway_window WID: how sway holds the window: its kind of node, its size,
+# and whether sway draws a frame or a title around it.
+sway_window() {
+    swaymsg -t get_tree | jq -r --argjson wid "$1" '.. | objects | select(.window? == $wid) |
+        "\(.type) \(.rect.width)x\(.rect.height) " +
+        (if (.border == "none" or .border == "csd") and .deco_rect.height == 0 then "frameless" else "framed" end)'
+}
+
+remote_pointer_start "$SeatPointer"
+e2e_start place "$Time" 1500 750 normal off on off
+check_eq "the clock takes the X11 path" xcb "$(qt_platform_of "$APP_PID")"
+check_eq "sway floats it at its size, without a frame" "floating_con 283x386 frameless" "$(sway_window "$APP_WID")"
+log "sway placed it at $(geometry "$APP_WID")"
+check "the face shows" wait_for_face "$APP_WID" 32 320 large-digits/8.png
+check_slots "face" <<'EOF_SLOTS'
+0 0 title-bar.png 283 28            # title bar
+0 28 emblem.png 283 284             # emblem
+EOF_SLOTS
+
+# The pointer's arrival brings the strip out, and sway places the taller
+# window anew: the drag starts from where the clock then stands.
+read -r x y <<<"$(at_client "$APP_WID" 140 150)"
+move_in_steps $((x - 4)) $((y - 4)) "$x" "$y" 2
+check "a move over the clock brings the strip out" wait_until 3 size_is "$APP_WID" "283x$((386 + RevealPixels))"
+sleep 0.2
+read -r x0 y0 _ <<<"$(geometry "$APP_WID")"
+read -r x y <<<"$(at_client "$APP_WID" 140 150)"
+drag 1 "$x" "$y" 137 91
+read -r x1 y1 _ <<<"$(geometry "$APP_WID")"
+check_eq "a drag is sway's move of the clock, exact" "$((x0 + 137)) $((y0 + 91))" "$x1 $y1"
+check "the clock is still up" still_running 0
+
+double_click_saves "the place where it stands" $((x1 * 15)) $((y1 * 15)) normal off on off
+
+e2e_finish
