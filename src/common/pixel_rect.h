@@ -20,6 +20,7 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 
+    constexpr PixelPoint TopLeft() const { return {left, top}; }
     constexpr int Right() const { return left + width; }  // one past the last column
     constexpr int Bottom() const { return top + height; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }

@@ -1,11 +1,13 @@
 #include "platform/clock_window.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
 #include "common/words.h"
 #include "platform/picture_set.h"
+#include "platform/place_watch.h"
 #include "platform/qt_geometry.h"
 #include "platform/server_pictures.h"
 #include "platform/system_move.h"
@@ -27,12 +29,16 @@ private:
 
 }  // namespace
 
-ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const DragValues& drag, const PictureSet& pictures)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runner_(runner), form_(form), drag_(drag),
-      pictures_(pictures), server_(ServerPictures::ForWindow(pictures, *this)),
+ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runner_(runner), form_(form), pictures_(pictures),
+      server_(ServerPictures::ForWindow(pictures, *this)),
+      placeWatch_(PlaceWatch::ForWindow(*this, [this](QPoint place, bool first) { Reported(place, first); })),
       clockTimer_([this] { runner_.Run([this] { form_.Timer1_Timer(); }); }) {
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A clock started at login must not take the user's typing; a click
+    // still gives it the keyboard, so that the window manager's keys reach it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // Drawn by the server from its own pixmaps; Qt's buffer would only be
     // one more copy.
     if (server_) setAttribute(Qt::WA_PaintOnScreen);
@@ -68,7 +74,7 @@ void ClockWindow::Sync() {
     }
     const QRect place = ToQRect(model.Place());
     const bool showing = model.Visible && !place.isEmpty();
-    if (showing && geometry() != place) setGeometry(place);
+    if (showing) Ask(place);
     if (showing != isVisible()) setVisible(showing);
     if (changed.isEmpty()) return;
     // The server draws at once, without the detour of a paint event, into a
@@ -76,6 +82,31 @@ void ClockWindow::Sync() {
     // painted when the event loop next runs, however many changes come before.
     if (!server_) update(changed);
     else if (windowHandle() && windowHandle()->isExposed()) DrawInServer(changed);
+}
+
+// The size is fixed, minimum and maximum alike, so that tiling window
+// managers float the window and none resizes it.
+void ClockWindow::Ask(const QRect& place) {
+    if (asked_ == place) return;
+    if (!asked_ || asked_->size() != place.size()) setFixedSize(place.size());
+    if (!asked_ || asked_->topLeft() != place.topLeft()) {
+        move(place.topLeft());
+        // The widget drops a move to the place it last asked for, refused or
+        // not; the window compares with the window system's last word.
+        if (QWindow* window = windowHandle()) window->setPosition(place.topLeft());
+    }
+    asked_ = place;
+}
+
+void ClockWindow::Reported(QPoint place, bool firstPlacement) {
+    if (asked_) asked_->moveTopLeft(place);
+    runner_.Run([&] { form_.WindowStandsAt({{place.x(), place.y()}, firstPlacement}); });
+}
+
+bool ClockWindow::StartSystemMove() {
+    if (!capture_.Holding() || !windowHandle() || !windowHandle()->startSystemMove()) return false;
+    capture_.HandOver();
+    return true;
 }
 
 void ClockWindow::DrawInServer(const QRegion& dirty) {
@@ -133,10 +164,6 @@ void ClockWindow::mousePressEvent(QMouseEvent* event) {
     const DesktopPoint pointer = PointerOf(*event);
     const ControlPoint p = PointIn(form_.window, capture_.Press(TargetAt(form_.window, pointer)), pointer);
     runner_.Run([&] { form_.MouseDown(p.target, p.x, p.y); });
-    if (drag_.Dragging && HandDragToCompositor(windowHandle())) {
-        capture_.HandOver();
-        runner_.Run([&] { form_.MouseUp(p.target); });
-    }
 }
 
 void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -157,4 +184,9 @@ void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     runner_.Run([&] { form_.DblClick(target); });
 }
 
+void ClockWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    runner_.Run([this] { form_.ClosedByWindowSystem(); });
+}
 }  // namespace orvalen
+

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/clock_timer.h"
 #include "platform/handler_runner.h"
@@ -13,6 +14,7 @@
 namespace orvalen {
 
 class PictureSet;
+class PlaceWatch;
 class ServerPictures;
 
 // The main window on the screen: shows the model's elements and feeds the
@@ -21,12 +23,15 @@ class ClockWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    ClockWindow(HandlerRunner& runner, Form1& form, const DragValues& drag, const PictureSet& pictures);
+    ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures);
     ~ClockWindow() override;
 
     // Brings the screen up to the model: position, size, visibility, and a
     // repaint of exactly the elements that changed.
     void Sync();
+
+    // Hands the press held on the window to the window system's own move.
+    bool StartSystemMove();
 
     void SetRevealTimerEnabled(bool enabled);
     bool RevealTimerActive() const { return revealTimer_.isActive(); }
@@ -40,9 +45,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     DesktopPoint PointerOf(const QMouseEvent& event) const;
+    void Ask(const QRect& place);
+    void Reported(QPoint place, bool firstPlacement);
     template <typename Canvas>
     void Compose(Canvas& canvas, QRect dirty) const;
     void DrawInServer(const QRegion& dirty);
@@ -50,9 +58,12 @@ private:
 
     HandlerRunner& runner_;
     Form1& form_;
-    const DragValues& drag_;
     const PictureSet& pictures_;
     std::unique_ptr<ServerPictures> server_;
+    std::unique_ptr<PlaceWatch> placeWatch_;
+    // The place and size last asked for, or last heard from the window
+    // system: the window is asked again only when the model leaves it.
+    std::optional<QRect> asked_;
     bool restQueued_ = false;
     // What the screen shows of each element, and where, in window pixels.
     struct OnScreen {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,8 +28,23 @@ FormRuntime::~FormRuntime() {
 }
 
 void FormRuntime::Start() {
-    window_ = std::make_unique<ClockWindow>(*this, form_, drag_, pictures_);
+    window_ = std::make_unique<ClockWindow>(*this, form_, pictures_);
+    if (CompositorPlacesWindows()) form_.place.CompositorPlacesWindows();
+    WatchScreens();
     Run([this] { form_.Form_Load(); });
+}
+
+void FormRuntime::WatchScreens() {
+    const auto changed = [this] { Run([this] { form_.ScreensChanged(); }); };
+    const auto watch = [this, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, window_.get(), changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, window_.get(), [watch, changed](QScreen* screen) {
+        watch(screen);
+        changed();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, window_.get(), changed);
 }
 
 void FormRuntime::Run(const std::function<void()>& handler) {
@@ -63,6 +79,8 @@ void FormRuntime::EndAtOnce() {
 
 void FormRuntime::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
 
+bool FormRuntime::StartSystemMove() { return window_->StartSystemMove(); }
+
 bool FormRuntime::SettingsDialogVisible() {
     if (!dialog_) CreateDialog();
     return dialog_->isVisible();
@@ -89,7 +107,11 @@ void FormRuntime::ShowSettingsDialog() {
 }
 
 void FormRuntime::CreateDialog() {
-    dialog_.reset(new SettingsDialog(settings_, drag_, pictures_[picture::DialogBackground], HandDragToCompositor));
+    // The dialog's drags go where the clock's do.
+    const auto handOver = [this](QWindow* window) {
+        return form_.place.WindowSystemMoves() && window && window->startSystemMove();
+    };
+    dialog_.reset(new SettingsDialog(settings_, drag_, pictures_[picture::DialogBackground], handOver));
     SettingsDialog* dialog = dialog_.get();
     QObject::connect(dialog, &SettingsDialog::applyClicked, dialog, [this] {
         Run([this] { dialog_->model().ApplySettings(settings_, form_.window); });

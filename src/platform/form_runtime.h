@@ -35,6 +35,7 @@ public:
     SettingsPlaceFacts SettingsFacts() override;
     [[noreturn]] void EndAtOnce() override;
     void SetRevealTimerEnabled(bool enabled) override;
+    bool StartSystemMove() override;
     bool SettingsDialogVisible() override;
     void ShowSettingsDialog() override;
     Screens ScreenAreas() override;
@@ -46,6 +47,7 @@ private:
         void operator()(QObject* object) const { object->deleteLater(); }
     };
 
+    void WatchScreens();
     void CreateDialog();
     void UnloadDialog();
     void PlaceDialog();

@@ -1,23 +1,49 @@
 #include "platform/session_choice.h"
 
+#include <QApplication>
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace orvalen {
 namespace {
 
-bool IsSet(const char* name) {
+std::string Variable(const char* name) {
     const char* value = std::getenv(name);
-    return value && *value;
+    return value ? value : "";
 }
+
+bool IsSet(const char* name) { return !Variable(name).empty(); }
 
 bool XServerAnswers() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return answers;
+}
+
+// Qt's messages while the application object is made, told only when it
+// has been made.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+QtMessageHandler told = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.push_back({type, context.category, text});
+        return;
+    }
+    const std::string message = NoDisplayMessage({Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")});
+    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -35,6 +61,25 @@ void ChooseSession() {
     };
     // Before any thread exists, so changing the environment is safe.
     if (TakeX11Path(facts, XServerAnswers)) setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+std::string NoDisplayMessage(const DisplayNames& names) {
+    constexpr std::string_view needs = "; the clock needs a desktop session (X11, or Wayland)";
+    const auto quoted = [](const std::string& name) { return "'" + name + "'"; };
+    std::string tried;
+    if (!names.wayland.empty()) tried = quoted(names.wayland);
+    if (!names.x11.empty()) tried += (tried.empty() ? "" : " or ") + quoted(names.x11);
+    if (tried.empty()) return "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set" + std::string(needs);
+    return "cannot open display " + tried + std::string(needs);
+}
+
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
+    told = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(told);
+    for (const HeldMessage& message : held) told(message.type, {nullptr, 0, nullptr, message.category}, message.text);
+    held.clear();
+    return application;
 }
 
 }  // namespace orvalen

@@ -6,7 +6,6 @@
 // since the window cannot learn where it now stands.
 
 #include <QGuiApplication>
-#include <QWindow>
 
 namespace orvalen {
 
@@ -15,12 +14,6 @@ namespace orvalen {
 inline bool CompositorPlacesWindows() {
     static const bool places = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     return places;
-}
-
-// True when the compositor took the drag over; the press is then over for
-// the program, which sees no moves and no release of it.
-inline bool HandDragToCompositor(QWindow* window) {
-    return CompositorPlacesWindows() && window && window->startSystemMove();
 }
 
 }  // namespace orvalen

@@ -52,12 +52,7 @@ void Form1::Form_Load() {
     if (settings_.BannerOption == OnWord) ApplyBannerOption(window, OnWord);
     if (settings_.DialOption == OffWord) window.elements.SetVisible(Element::SecondsDial, false);
     if (settings_.AmPmOption == OnWord) ApplyAmPmOption(window, OnWord);
-    // A clock that no screen shows (its screen has gone) could be neither
-    // moved nor ended by a double-click.
-    if (!AnyScreenShows(services_.ScreenAreas(), window.Place())) {
-        window.Left = DesignWindowLeft;
-        window.Top = DesignWindowTop;
-    }
+    BringBackIfLost(window, services_.ScreenAreas());
     RevealTicks = 0;
     face.DialPosition = 0;
     Timer1_Timer();
@@ -76,7 +71,23 @@ void Form1::Timer2_Timer() {
 }
 
 void Form1::MouseDown(PointerTarget target, float x, float y) {
-    if (Handles(target, Drags)) drag_.Press(x, y);
+    if (!Handles(target, Drags)) return;
+    drag_.Press(x, y);
+    HandDragOverWhereTheWindowSystemMoves();
+}
+
+void Form1::WindowStandsAt(PlaceReport report) {
+    place.Report(window, report, services_.ScreenAreas());
+    // Learnt in the middle of a drag: the rest of it goes over at once.
+    if (drag_.Dragging) HandDragOverWhereTheWindowSystemMoves();
+}
+
+void Form1::ScreensChanged() { BringBackIfLost(window, services_.ScreenAreas()); }
+
+void Form1::ClosedByWindowSystem() { services_.EndAtOnce(); }
+
+void Form1::HandDragOverWhereTheWindowSystemMoves() {
+    if (place.WindowSystemMoves() && services_.StartSystemMove()) drag_.Release();
 }
 
 void Form1::MouseMove(PointerTarget target, float x, float y) {

@@ -10,6 +10,7 @@
 #include "face/main_window.h"
 #include "shell/drag_values.h"
 #include "shell/shell_services.h"
+#include "shell/window_place.h"
 #include "store/settings.h"
 
 namespace orvalen {
@@ -36,6 +37,13 @@ public:
     void Click(PointerTarget target);
     void DblClick(PointerTarget target);
 
+    // The window system's word: where it put the window, that the screens
+    // changed, that it closed the window. A close ends the program at once
+    // and writes nothing, as every end but the double-click.
+    void WindowStandsAt(PlaceReport report);
+    void ScreensChanged();
+    void ClosedByWindowSystem();
+
     void DragMainWindow(float x, float y);
     void Image17_Click();
     void SaveAndExit();
@@ -43,8 +51,11 @@ public:
     MainWindow window;
     std::int16_t RevealTicks = 0;
     ClockFace face;
+    WindowPlace place;
 
 private:
+    void HandDragOverWhereTheWindowSystemMoves();
+
     ShellServices& services_;
     Settings& settings_;
     DragValues& drag_;

@@ -42,6 +42,7 @@ public:
     // The window system took the press over for its own move: no release
     // of it will come.
     void HandOver() { capturing_ = false; }
+    bool Holding() const { return capturing_; }
     PointerTarget Pressed() const { return pressed_; }
 
 private:

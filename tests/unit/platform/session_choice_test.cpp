@@ -35,5 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SessionCase{"X11SessionLeftToQt", {false, false, true}, true, false, false}),
     [](const testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
 
+TEST(NoDisplay, TheMessageNamesEachDisplayTriedAndWhatTheClockNeeds) {
+    const std::string needs = "; the clock needs a desktop session (X11, or Wayland)";
+    EXPECT_EQ(NoDisplayMessage({":99", ""}), "cannot open display ':99'" + needs);
+    EXPECT_EQ(NoDisplayMessage({"", "wayland-1"}), "cannot open display 'wayland-1'" + needs);
+    EXPECT_EQ(NoDisplayMessage({":0", "wayland-0"}), "cannot open display 'wayland-0' or ':0'" + needs);
+    EXPECT_EQ(NoDisplayMessage({"", ""}), "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set" + needs);
+}
+
 }  // namespace
 }  // namespace orvalen

@@ -26,6 +26,8 @@ public:
     bool dialogVisible = false;
     int dialogsCreated = 0;
     Screens screens{{{0, 0, 1280, 800}, {0, 0, 1280, 800}}};
+    bool systemMoveTakes = true;
+    int systemMoves = 0;
 
     SettingsPlaceFacts SettingsFacts() override { return {folder, folderWritable, configHome, home}; }
     [[noreturn]] void EndAtOnce() override { throw ProgramEnded{}; }
@@ -43,6 +45,10 @@ public:
     void ShowSettingsDialog() override {
         dialogExists = true;
         dialogVisible = true;
+    }
+    bool StartSystemMove() override {
+        ++systemMoves;
+        return systemMoveTakes;
     }
     Screens ScreenAreas() override { return screens; }
 };

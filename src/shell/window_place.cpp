@@ -1,0 +1,35 @@
+#include "shell/window_place.h"
+
+#include <algorithm>
+
+#include "common/units.h"
+
+namespace orvalen {
+bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, const Screens& screens) {
+    return reported == stood && asked.TopLeft() != stood &&
+           std::any_of(screens.begin(), screens.end(),
+                       [&](const Screen& screen) { return screen.available.Intersected(asked) == asked; });
+}
+
+void BringBackIfLost(MainWindow& window, const Screens& screens) {
+    if (AnyScreenShows(screens, window.Place())) return;
+    window.Left = DesignWindowLeft;
+    window.Top = DesignWindowTop;
+}
+
+void WindowPlace::Report(MainWindow& window, PlaceReport report, const Screens& screens) {
+    const PixelRect asked = window.Place();
+    const bool ignored = standing_ && MoveIgnored(asked, *standing_, report.where, screens);
+    standing_ = report.where;
+    ignoredInARow_ = ignored ? ignoredInARow_ + 1 : 0;
+    if (ignoredInARow_ >= IgnoredMovesToTell) ignoresMoves_ = true;
+    if (report.where == asked.TopLeft()) return;
+    if (report.firstPlacement && !askedAgain_) {
+        askedAgain_ = true;
+        return;
+    }
+    window.Left = static_cast<float>(PixelsToTwips(report.where.x));
+    window.Top = static_cast<float>(PixelsToTwips(report.where.y));
+}
+
+}  // namespace orvalen

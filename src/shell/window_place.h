@@ -1,0 +1,61 @@
+#pragma once
+
+// Where the main window stands is the window system's to say. The model
+// takes every place the window system reports, so that hit-testing, the
+// next drag, the dialog's place and the save all use where the clock really
+// is; and a window manager that ignores the program's own moves gets the
+// drags to move itself.
+
+#include <optional>
+
+#include "common/pixel_rect.h"
+#include "face/main_window.h"
+
+namespace orvalen {
+
+// Where the window system says the main window's client area stands.
+struct PlaceReport {
+    PixelPoint where;
+    // While the window system first places the window, before it first
+    // shows any of it: some window managers then put a frameless window
+    // where its frame would have been.
+    bool firstPlacement = false;
+};
+
+class WindowPlace final {
+public:
+    // Takes the report into the model. The model keeps the place it asked
+    // for, so that it is asked for once more, only the first time the first
+    // placement is off it; after that the window system's word stands, and
+    // a refused place is not asked for again.
+    void Report(MainWindow& window, PlaceReport report, const Screens& screens);
+
+    // Whether a drag goes to the window system's own move: where the
+    // compositor places every window, or once the window manager has
+    // ignored the program's own moves.
+    bool WindowSystemMoves() const { return compositorPlaces_ || ignoresMoves_; }
+    void CompositorPlacesWindows() { compositorPlaces_ = true; }
+
+private:
+    // One refusal may be a late answer; two in a row are the window
+    // manager's way.
+    static constexpr int IgnoredMovesToTell = 2;
+
+    std::optional<PixelPoint> standing_;
+    bool askedAgain_ = false;
+    int ignoredInARow_ = 0;
+    bool ignoresMoves_ = false;
+    bool compositorPlaces_ = false;
+};
+
+// A report that leaves the window where it stood while the program asked
+// for a place that lies wholly inside a screen's usable area: no edge or
+// panel kept it from going there, the window manager ignored the move.
+bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, const Screens& screens);
+
+// A clock that no screen shows (its screen has gone, the resolution was
+// lowered) could be neither moved nor ended by a double-click: it goes to
+// its design place, as a start puts it.
+void BringBackIfLost(MainWindow& window, const Screens& screens);
+
+}  // namespace orvalen

@@ -1,0 +1,218 @@
+#include "shell/window_place.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/units.h"
+#include "layout/display_modes.h"
+#include "shell/pointer_routing.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace orvalen {
+namespace {
+
+using testing::ProgramEnded;
+
+// One screen of 1600 x 1200 pixels; the normal face is 283 x 386.
+const Screens OneScreen{{{0, 0, 1600, 1200}, {0, 0, 1600, 1200}}};
+
+// The program asks for a place (it sets the model's), or the window system
+// says where the window stands.
+struct Step {
+    enum Kind { Ask, Report, FirstReport } kind;
+    PixelPoint at;
+};
+
+struct PlaceCase {
+    const char* name;
+    std::vector<Step> steps;
+    PixelPoint model;  // where the model stands after the steps, pixels
+    bool windowSystemMoves;
+};
+
+TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
+    using enum Step::Kind;
+    const PlaceCase cases[] = {
+        {"it stands where asked", {{Ask, {100, 50}}, {FirstReport, {100, 50}}, {Report, {100, 50}}}, {100, 50}, false},
+        {"a move by the window manager's own means", {{Ask, {100, 50}}, {Report, {400, 300}}}, {400, 300}, false},
+        {"placed as if it had a frame: asked once more, then it stands",
+         {{Ask, {100, 50}}, {FirstReport, {102, 68}}, {Report, {100, 50}}},
+         {100, 50},
+         false},
+        {"the first placement agrees, and a later one does not: asked once more",
+         {{Ask, {100, 50}}, {FirstReport, {100, 50}}, {FirstReport, {102, 68}}},
+         {100, 50},
+         false},
+        {"asked once more only: a refusal then stands",
+         {{Ask, {100, -150}}, {FirstReport, {100, 0}}, {Report, {100, 0}}},
+         {100, 0},
+         false},
+        {"after the first placement, no asking again", {{Ask, {100, 50}}, {Report, {102, 68}}}, {102, 68}, false},
+        {"a drag past the top edge stops there", {{Ask, {130, -40}}, {Report, {130, 0}}, {Ask, {140, -90}}, {Report, {130, 0}}},
+         {130, 0},
+         false},
+        {"and follows again when the pointer comes back", {{Ask, {130, -40}}, {Report, {130, 0}}, {Ask, {140, 20}}, {Report, {140, 20}}},
+         {140, 20},
+         false},
+        {"a late answer to an earlier move", {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {110, 60}}, {Ask, {120, 70}}, {Report, {110, 60}}},
+         {110, 60},
+         false},
+        {"one move left where it stood may be a late answer",
+         {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {200, 150}}, {Report, {100, 50}}},
+         {100, 50},
+         false},
+        {"a window manager that ignores moves, from the first placement on",
+         {{Ask, {100, 50}}, {FirstReport, {658, 407}}, {Report, {658, 407}}, {Ask, {668, 417}}, {Report, {658, 407}}},
+         {658, 407},
+         true},
+        {"two ignored moves with an honoured one between",
+         {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {200, 150}}, {Report, {100, 50}}, {Ask, {300, 250}},
+          {Report, {300, 250}}, {Ask, {400, 350}}, {Report, {300, 250}}},
+         {300, 250},
+         false},
+        {"moves left at an edge are no sign",
+         {{Ask, {100, 50}}, {Report, {100, 0}}, {Ask, {100, -20}}, {Report, {100, 0}}, {Ask, {100, -30}}, {Report, {100, 0}}},
+         {100, 0},
+         false},
+    };
+    for (const PlaceCase& c : cases) {
+        MainWindow window;
+        LayoutNormal(window);
+        WindowPlace place;
+        for (const Step& step : c.steps) {
+            if (step.kind == Step::Ask) {
+                window.Left = static_cast<float>(PixelsToTwips(step.at.x));
+                window.Top = static_cast<float>(PixelsToTwips(step.at.y));
+            } else {
+                place.Report(window, {step.at, step.kind == Step::FirstReport}, OneScreen);
+            }
+        }
+        EXPECT_EQ(window.Place().TopLeft(), c.model) << c.name;
+        EXPECT_EQ(place.WindowSystemMoves(), c.windowSystemMoves) << c.name;
+    }
+}
+
+TEST(WindowPlace, APlaceThatStandsKeepsItsTwipsExactly) {
+    MainWindow window;
+    LayoutNormal(window);
+    window.Left = 3550;  // 236.67 pixels
+    window.Top = -7;
+    WindowPlace place;
+    place.Report(window, {{237, 0}, false}, OneScreen);
+    EXPECT_EQ(window.Left, 3550);
+    EXPECT_EQ(window.Top, -7);
+    place.Report(window, {{238, 0}, false}, OneScreen);
+    EXPECT_EQ(window.Left, 3570);
+    EXPECT_EQ(window.Top, 0);
+}
+
+TEST(WindowPlace, AMoveIsIgnoredOnlyWhenNothingButTheWindowManagerKeptItFromItsPlace) {
+    // The right screen has a panel of 30 pixels along its top.
+    const Screens twoScreens{{{0, 0, 1280, 800}, {0, 0, 1280, 800}}, {{1280, 0, 1024, 768}, {1280, 30, 1024, 738}}};
+    struct Case {
+        const char* name;
+        PixelRect asked;
+        PixelPoint reported;
+        bool ignored;
+    };
+    const PixelPoint stood{100, 50};
+    const Case cases[] = {
+        {"asked wholly on a screen, left where it stood", {300, 200, 283, 386}, stood, true},
+        {"wholly on the second screen", {1500, 100, 283, 386}, stood, true},
+        {"it went there", {300, 200, 283, 386}, {300, 200}, false},
+        {"it went elsewhere", {300, 200, 283, 386}, {310, 200}, false},
+        {"asked where it stood", {100, 50, 283, 386}, stood, false},
+        {"asked partly above the screen", {300, -10, 283, 386}, stood, false},
+        {"asked partly beyond the right edge", {1100, 200, 283, 386}, stood, false},
+        {"asked across two screens", {1200, 100, 283, 386}, stood, false},
+        {"asked under a panel", {1500, 10, 283, 386}, stood, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MoveIgnored(c.asked, stood, c.reported, twoScreens), c.ignored) << c.name;
+}
+
+// A wide screen on the left and a smaller one on the right, then the right
+// one unplugged while the clock runs.
+TEST(WindowPlace, AClockThatNoScreenShowsAnyMoreGoesToItsDesignPlace) {
+    struct Case {
+        const char* name;
+        PixelPoint at;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"on the screen that stays", {100, 50}, true},
+        {"its last column on the screen that stays", {1279 - 282, 50}, true},
+        {"its last row on the screen that stays", {100, -385}, true},
+        {"on the screen that went", {1400, 100}, false},
+        {"just beyond the edge of the one that stays", {1280, 100}, false},
+        {"below the smaller screen that stays", {100, 800}, false},
+    };
+    for (const Case& c : cases) {
+        testing::ShellRig rig;
+        rig.services.screens = {{{0, 0, 1280, 800}, {0, 0, 1280, 800}}, {{1280, 0, 1024, 768}, {1280, 0, 1024, 768}}};
+        rig.form.Form_Load();
+        rig.form.window.Left = static_cast<float>(PixelsToTwips(c.at.x));
+        rig.form.window.Top = static_cast<float>(PixelsToTwips(c.at.y));
+        rig.services.screens.pop_back();
+        rig.form.ScreensChanged();
+        const PixelPoint expected = c.kept ? c.at : PixelPoint{353, 236};
+        EXPECT_EQ(rig.form.window.Place().TopLeft(), expected) << c.name;
+    }
+}
+
+class WindowSystemWordTest : public ::testing::Test, protected testing::ShellRig {
+protected:
+    WindowSystemWordTest() {
+        services.folder = folder.Path("");
+        form.Form_Load();
+        Report({353, 236}, true);  // it stands at the design place
+    }
+    void Report(PixelPoint at, bool first = false) { form.WindowStandsAt({at, first}); }
+
+    testing::TempFolder folder;
+};
+
+TEST_F(WindowSystemWordTest, WhereTheWindowStandsIsWhatADoubleClickSaves) {
+    Report({353, 0});
+    Report({400, 0});
+    EXPECT_EQ(TargetAt(form.window, {400 + 140, 150}), PointerTarget{Element::Emblem});
+    EXPECT_THROW(form.DblClick(Element::Emblem), ProgramEnded);
+    EXPECT_EQ(folder.Read("setting.dat"), "6000\r\n0\r\nnormal\r\noff\r\non\r\noff\r\n");
+}
+
+TEST_F(WindowSystemWordTest, ACloseByTheWindowSystemEndsTheProgramAndWritesNothing) {
+    EXPECT_THROW(form.ClosedByWindowSystem(), ProgramEnded);
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST_F(WindowSystemWordTest, ADragGoesToTheWindowSystemOnceItIgnoresMovesEvenHalfWay) {
+    form.MouseDown(Element::Emblem, 100, 100);
+    form.MouseMove(Element::Emblem, 200, 200);  // 353 + 6.67, 236 + 6.67
+    Report({353, 236});
+    EXPECT_EQ(services.systemMoves, 0) << "one refusal tells nothing yet";
+    form.MouseMove(Element::Emblem, 300, 300);
+    Report({353, 236});
+    EXPECT_EQ(services.systemMoves, 1) << "the rest of the drag goes over";
+    EXPECT_EQ(drag.Dragging, 0);
+    form.MouseUp(Element::Emblem);
+
+    form.MouseDown(Element::Emblem, 100, 100);
+    EXPECT_EQ(services.systemMoves, 2) << "so does the next press";
+    EXPECT_EQ(drag.Dragging, 0);
+    services.systemMoveTakes = false;
+    form.MouseDown(Element::Emblem, 100, 100);
+    EXPECT_EQ(drag.Dragging, -1) << "a move the window system does not take is the program's";
+}
+
+TEST_F(WindowSystemWordTest, WhereTheCompositorPlacesWindowsEveryDragGoesToIt) {
+    form.place.CompositorPlacesWindows();
+    form.MouseDown(Element::RevealStrip, 1, 1);
+    EXPECT_EQ(services.systemMoves, 0) << "the strip starts no drag";
+    form.MouseDown(Element::Day, 1, 1);
+    EXPECT_EQ(services.systemMoves, 1);
+    EXPECT_EQ(drag.Dragging, 0);
+}
+
+}  // namespace
+}  // namespace orvalen
