@@ -32,7 +32,9 @@ private:
 ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runner_(runner), form_(form), pictures_(pictures),
       server_(ServerPictures::ForWindow(pictures, *this)),
-      placeWatch_(PlaceWatch::ForWindow(*this, [this](QPoint place, bool first) { Reported(place, first); })),
+      placeWatch_(PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, bool unanswered) {
+          Reported({{place.x(), place.y()}, first, unanswered});
+      })),
       clockTimer_([this] { runner_.Run([this] { form_.Timer1_Timer(); }); }) {
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -94,13 +96,14 @@ void ClockWindow::Ask(const QRect& place) {
         // The widget drops a move to the place it last asked for, refused or
         // not; the window compares with the window system's last word.
         if (QWindow* window = windowHandle()) window->setPosition(place.topLeft());
+        if (placeWatch_) placeWatch_->Asked();
     }
     asked_ = place;
 }
 
-void ClockWindow::Reported(QPoint place, bool firstPlacement) {
-    if (asked_) asked_->moveTopLeft(place);
-    runner_.Run([&] { form_.WindowStandsAt({{place.x(), place.y()}, firstPlacement}); });
+void ClockWindow::Reported(PlaceReport report) {
+    if (asked_) asked_->moveTopLeft({report.where.x, report.where.y});
+    runner_.Run([&] { form_.WindowStandsAt(report); });
 }
 
 bool ClockWindow::StartSystemMove() {

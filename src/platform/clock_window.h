@@ -50,7 +50,7 @@ protected:
 private:
     DesktopPoint PointerOf(const QMouseEvent& event) const;
     void Ask(const QRect& place);
-    void Reported(QPoint place, bool firstPlacement);
+    void Reported(PlaceReport report);
     template <typename Canvas>
     void Compose(Canvas& canvas, QRect dirty) const;
     void DrawInServer(const QRegion& dirty);

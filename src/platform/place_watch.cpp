@@ -32,8 +32,21 @@ std::unique_ptr<PlaceWatch> PlaceWatch::ForWindow(QWidget& window, Report report
 }
 
 PlaceWatch::PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, Report report)
-    : window_(window), connection_(connection), id_(id),
-      root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root), report_(std::move(report)) {}
+    : window_(window),
+      connection_(connection),
+      id_(id),
+      root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root),
+      report_(std::move(report)) {
+    answerWait_.setSingleShot(true);
+    answerWait_.setInterval(AnswerWaitMs);
+    QObject::connect(&answerWait_, &QTimer::timeout, &window, [this] { ReportPlace(true); });
+}
+
+// The first move that waits for its answer starts the wait; the moves of a
+// drag that follow it do not put it off.
+void PlaceWatch::Asked() {
+    if (!answerWait_.isActive()) answerWait_.start();
+}
 
 PlaceWatch::~PlaceWatch() {
     if (QCoreApplication* application = QCoreApplication::instance()) application->removeNativeEventFilter(this);
@@ -47,8 +60,11 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
             break;
         case XCB_CONFIGURE_NOTIFY:
             if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window != id_) break;
+            answerWait_.stop();
             queuedFirst_ = queuedFirst_ || !exposed_;
-            if (!queued_) QMetaObject::invokeMethod(&window_, [this] { ReportPlace(); }, Qt::QueuedConnection);
+            if (!queued_)
+                QMetaObject::invokeMethod(
+                    &window_, [this] { ReportPlace(false); }, Qt::QueuedConnection);
             queued_ = true;
             break;
         default:
@@ -60,12 +76,12 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
 // The server's word on where the window stands now, whatever the event
 // said: a window manager's own answer carries the place, the server's
 // answer to a reparented window only its place in its frame.
-void PlaceWatch::ReportPlace() {
-    const bool first = queuedFirst_;
+void PlaceWatch::ReportPlace(bool unanswered) {
+    const bool first = queuedFirst_ && !unanswered;
     queued_ = queuedFirst_ = false;
-    const auto reply = OwnMalloced(
-        xcb_translate_coordinates_reply(connection_, xcb_translate_coordinates(connection_, id_, root_, 0, 0), nullptr));
-    if (reply) report_(FromServerPixels({reply->dst_x, reply->dst_y}, window_.screen()), first);
+    const auto reply = OwnMalloced(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, id_, root_, 0, 0), nullptr));
+    if (reply) report_(FromServerPixels({reply->dst_x, reply->dst_y}, window_.screen()), first, unanswered);
 }
 
 }  // namespace orvalen

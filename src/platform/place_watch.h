@@ -5,10 +5,12 @@
 // manager refused, which leaves the window where it stood, goes unsaid, and
 // Qt's widget goes on holding the place it asked for. Every ConfigureNotify
 // of the window is the window system's answer, a refusal too: after each,
-// the place is read from the server.
+// the place is read from the server. A window manager that ignores a move
+// without the answer it owes is asked the place a moment later.
 
 #include <QAbstractNativeEventFilter>
 #include <QPoint>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,10 +22,10 @@ namespace orvalen {
 
 class PlaceWatch final : public QAbstractNativeEventFilter {
 public:
-    // The place of the window's client area in Qt's pixels, and whether the
+    // The place of the window's client area in Qt's pixels; whether the
     // window system is still placing the window as it first shows it (no
-    // part of it has been exposed yet).
-    using Report = std::function<void(QPoint place, bool firstPlacement)>;
+    // part of it has been exposed yet); whether it left a move unanswered.
+    using Report = std::function<void(QPoint place, bool firstPlacement, bool unanswered)>;
 
     // Null where the window is not an X11 window.
     static std::unique_ptr<PlaceWatch> ForWindow(QWidget& window, Report report);
@@ -33,9 +35,16 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // The program asked the window system to move the window.
+    void Asked();
+
 private:
+    // A window manager answers in a few milliseconds; one that is slower
+    // than this only gets the drags to move the window itself.
+    static constexpr int AnswerWaitMs = 300;
+
     PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, Report report);
-    void ReportPlace();
+    void ReportPlace(bool unanswered);
 
     QWidget& window_;
     xcb_connection_t* connection_;
@@ -46,6 +55,7 @@ private:
     // Answers that came together are read once, after the last of them.
     bool queued_ = false;
     bool queuedFirst_ = false;
+    QTimer answerWait_;
 };
 
 }  // namespace orvalen

@@ -19,10 +19,8 @@ void BringBackIfLost(MainWindow& window, const Screens& screens) {
 
 void WindowPlace::Report(MainWindow& window, PlaceReport report, const Screens& screens) {
     const PixelRect asked = window.Place();
-    const bool ignored = standing_ && MoveIgnored(asked, *standing_, report.where, screens);
+    if (report.unanswered && standing_ && MoveIgnored(asked, *standing_, report.where, screens)) ignoresMoves_ = true;
     standing_ = report.where;
-    ignoredInARow_ = ignored ? ignoredInARow_ + 1 : 0;
-    if (ignoredInARow_ >= IgnoredMovesToTell) ignoresMoves_ = true;
     if (report.where == asked.TopLeft()) return;
     if (report.firstPlacement && !askedAgain_) {
         askedAgain_ = true;

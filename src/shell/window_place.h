@@ -20,6 +20,10 @@ struct PlaceReport {
     // shows any of it: some window managers then put a frameless window
     // where its frame would have been.
     bool firstPlacement = false;
+    // The window system gave no answer to the program's last move, which a
+    // window manager owes even for a move it refuses: the place was asked
+    // of the server a moment later.
+    bool unanswered = false;
 };
 
 class WindowPlace final {
@@ -32,25 +36,20 @@ public:
 
     // Whether a drag goes to the window system's own move: where the
     // compositor places every window, or once the window manager has
-    // ignored the program's own moves.
+    // ignored one of the program's own moves without a word.
     bool WindowSystemMoves() const { return compositorPlaces_ || ignoresMoves_; }
     void CompositorPlacesWindows() { compositorPlaces_ = true; }
 
 private:
-    // One refusal may be a late answer; two in a row are the window
-    // manager's way.
-    static constexpr int IgnoredMovesToTell = 2;
-
     std::optional<PixelPoint> standing_;
     bool askedAgain_ = false;
-    int ignoredInARow_ = 0;
     bool ignoresMoves_ = false;
     bool compositorPlaces_ = false;
 };
 
-// A report that leaves the window where it stood while the program asked
-// for a place that lies wholly inside a screen's usable area: no edge or
-// panel kept it from going there, the window manager ignored the move.
+// The window left where it stood although the program asked for a place
+// that lies wholly inside a screen's usable area: no edge or panel kept it
+// from going there.
 bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, const Screens& screens);
 
 // A clock that no screen shows (its screen has gone, the resolution was

@@ -19,9 +19,10 @@ using testing::ProgramEnded;
 const Screens OneScreen{{{0, 0, 1600, 1200}, {0, 0, 1600, 1200}}};
 
 // The program asks for a place (it sets the model's), or the window system
-// says where the window stands.
+// says where the window stands: as it first places it, in answer to a move,
+// or when asked after it gave no answer.
 struct Step {
-    enum Kind { Ask, Report, FirstReport } kind;
+    enum Kind { Ask, FirstReport, Report, Silence } kind;
     PixelPoint at;
 };
 
@@ -50,31 +51,37 @@ TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
          {100, 0},
          false},
         {"after the first placement, no asking again", {{Ask, {100, 50}}, {Report, {102, 68}}}, {102, 68}, false},
-        {"a drag past the top edge stops there", {{Ask, {130, -40}}, {Report, {130, 0}}, {Ask, {140, -90}}, {Report, {130, 0}}},
+        {"a drag past the top edge stops there",
+         {{Ask, {130, -40}}, {Report, {130, 0}}, {Ask, {140, -90}}, {Report, {130, 0}}},
          {130, 0},
          false},
-        {"and follows again when the pointer comes back", {{Ask, {130, -40}}, {Report, {130, 0}}, {Ask, {140, 20}}, {Report, {140, 20}}},
+        {"and follows again when the pointer comes back",
+         {{Ask, {130, -40}}, {Report, {130, 0}}, {Ask, {140, 20}}, {Report, {140, 20}}},
          {140, 20},
          false},
-        {"a late answer to an earlier move", {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {110, 60}}, {Ask, {120, 70}}, {Report, {110, 60}}},
+        {"a late answer to an earlier move",
+         {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {110, 60}}, {Ask, {120, 70}}, {Report, {110, 60}}},
          {110, 60},
          false},
-        {"one move left where it stood may be a late answer",
+        {"a move refused with an answer",
          {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {200, 150}}, {Report, {100, 50}}},
          {100, 50},
          false},
-        {"a window manager that ignores moves, from the first placement on",
-         {{Ask, {100, 50}}, {FirstReport, {658, 407}}, {Report, {658, 407}}, {Ask, {668, 417}}, {Report, {658, 407}}},
+        {"a move ignored without a word, from the first placement on",
+         {{Ask, {100, 50}}, {FirstReport, {658, 407}}, {Silence, {658, 407}}},
          {658, 407},
          true},
-        {"two ignored moves with an honoured one between",
-         {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {200, 150}}, {Report, {100, 50}}, {Ask, {300, 250}},
-          {Report, {300, 250}}, {Ask, {400, 350}}, {Report, {300, 250}}},
-         {300, 250},
+        {"a move ignored without a word in a drag",
+         {{Ask, {658, 407}}, {FirstReport, {658, 407}}, {Ask, {668, 417}}, {Silence, {658, 407}}},
+         {658, 407},
+         true},
+        {"a late answer",
+         {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {200, 150}}, {Silence, {200, 150}}},
+         {200, 150},
          false},
-        {"moves left at an edge are no sign",
-         {{Ask, {100, 50}}, {Report, {100, 0}}, {Ask, {100, -20}}, {Report, {100, 0}}, {Ask, {100, -30}}, {Report, {100, 0}}},
-         {100, 0},
+        {"no word at an edge",
+         {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {100, -20}}, {Silence, {100, 50}}},
+         {100, 50},
          false},
     };
     for (const PlaceCase& c : cases) {
@@ -86,7 +93,7 @@ TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
                 window.Left = static_cast<float>(PixelsToTwips(step.at.x));
                 window.Top = static_cast<float>(PixelsToTwips(step.at.y));
             } else {
-                place.Report(window, {step.at, step.kind == Step::FirstReport}, OneScreen);
+                place.Report(window, {step.at, step.kind == Step::FirstReport, step.kind == Step::Silence}, OneScreen);
             }
         }
         EXPECT_EQ(window.Place().TopLeft(), c.model) << c.name;
@@ -168,7 +175,9 @@ protected:
         form.Form_Load();
         Report({353, 236}, true);  // it stands at the design place
     }
-    void Report(PixelPoint at, bool first = false) { form.WindowStandsAt({at, first}); }
+    void Report(PixelPoint at, bool first = false, bool unanswered = false) {
+        form.WindowStandsAt({at, first, unanswered});
+    }
 
     testing::TempFolder folder;
 };
@@ -190,9 +199,9 @@ TEST_F(WindowSystemWordTest, ADragGoesToTheWindowSystemOnceItIgnoresMovesEvenHal
     form.MouseDown(Element::Emblem, 100, 100);
     form.MouseMove(Element::Emblem, 200, 200);  // 353 + 6.67, 236 + 6.67
     Report({353, 236});
-    EXPECT_EQ(services.systemMoves, 0) << "one refusal tells nothing yet";
+    EXPECT_EQ(services.systemMoves, 0) << "a refusal with an answer leaves the drag to the program";
     form.MouseMove(Element::Emblem, 300, 300);
-    Report({353, 236});
+    Report({353, 236}, false, true);
     EXPECT_EQ(services.systemMoves, 1) << "the rest of the drag goes over";
     EXPECT_EQ(drag.Dragging, 0);
     form.MouseUp(Element::Emblem);
