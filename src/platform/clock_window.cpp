@@ -31,16 +31,17 @@ private:
 
 ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runner_(runner), form_(form), pictures_(pictures),
-      server_(ServerPictures::ForWindow(pictures, *this)),
-      placeWatch_(PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, bool unanswered) {
-          Reported({{place.x(), place.y()}, first, unanswered});
-      })),
       clockTimer_([this] { runner_.Run([this] { form_.Timer1_Timer(); }); }) {
+    // A clock started at login must not take the user's typing; a click
+    // still gives it the keyboard, so that the window manager's keys reach
+    // it. Qt reads this as it makes the native window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    server_ = ServerPictures::ForWindow(pictures, *this);
+    placeWatch_ = PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, bool unanswered) {
+        Reported({{place.x(), place.y()}, first, unanswered});
+    });
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // A clock started at login must not take the user's typing; a click
-    // still gives it the keyboard, so that the window manager's keys reach it.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     // Drawn by the server from its own pixmaps; Qt's buffer would only be
     // one more copy.
     if (server_) setAttribute(Qt::WA_PaintOnScreen);
@@ -86,22 +87,22 @@ void ClockWindow::Sync() {
     else if (windowHandle() && windowHandle()->isExposed()) DrawInServer(changed);
 }
 
-// The size is fixed, minimum and maximum alike, so that tiling window
-// managers float the window and none resizes it.
+// The place and the size are asked for together: a resize of Qt's own
+// carries the place Qt heard of last, which can be where a window manager
+// had the window for a moment while it put up its frame. The size is fixed,
+// minimum and maximum alike, so that tiling window managers float the
+// window and none resizes it.
 void ClockWindow::Ask(const QRect& place) {
     if (asked_ == place) return;
-    if (!asked_ || asked_->size() != place.size()) setFixedSize(place.size());
-    if (!asked_ || asked_->topLeft() != place.topLeft()) {
-        move(place.topLeft());
-        // The widget drops a move to the place it last asked for, refused or
-        // not; the window compares with the window system's last word.
-        if (QWindow* window = windowHandle()) window->setPosition(place.topLeft());
-        if (placeWatch_) placeWatch_->Asked();
-    }
+    if (QWindow* window = windowHandle()) window->setGeometry(place);
+    setFixedSize(place.size());
+    move(place.topLeft());
+    if (placeWatch_ && (!asked_ || asked_->topLeft() != place.topLeft())) placeWatch_->Asked();
     asked_ = place;
 }
 
 void ClockWindow::Reported(PlaceReport report) {
+    if (qEnvironmentVariableIsSet("ORVALEN_DEBUG_PLACE")) fprintf(stderr, "report %d %d first %d silent %d model %d %d\n", report.where.x, report.where.y, report.firstPlacement, report.unanswered, form_.window.Place().left, form_.window.Place().top);
     if (asked_) asked_->moveTopLeft({report.where.x, report.where.y});
     runner_.Run([&] { form_.WindowStandsAt(report); });
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include <utility>
+
 #include "common/malloc_owned.h"
 
 namespace orvalen {
@@ -39,7 +41,7 @@ PlaceWatch::PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint3
       report_(std::move(report)) {
     answerWait_.setSingleShot(true);
     answerWait_.setInterval(AnswerWaitMs);
-    QObject::connect(&answerWait_, &QTimer::timeout, &window, [this] { ReportPlace(true); });
+    QObject::connect(&answerWait_, &QTimer::timeout, &window, [this] { Unanswered(); });
 }
 
 // The first move that waits for its answer starts the wait; the moves of a
@@ -58,30 +60,47 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
         case XCB_EXPOSE:
             if (reinterpret_cast<const xcb_expose_event_t*>(event)->window == id_) exposed_ = true;
             break;
-        case XCB_CONFIGURE_NOTIFY:
-            if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window != id_) break;
-            answerWait_.stop();
-            queuedFirst_ = queuedFirst_ || !exposed_;
-            if (!queued_)
-                QMetaObject::invokeMethod(
-                    &window_, [this] { ReportPlace(false); }, Qt::QueuedConnection);
-            queued_ = true;
+        case XCB_REPARENT_NOTIFY: {
+            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            if (reparent->window == id_) framed_ = reparent->parent != root_;
             break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            // In a frame, the server tells only the place in the frame, and
+            // while the window manager puts a new frame up, that place and
+            // the frame's are not yet the window's: its own answer is.
+            const bool fromWindowManager = (event->response_type & 0x80) != 0;
+            if (configure->window == id_ && (fromWindowManager || !framed_)) Answered({configure->x, configure->y});
+            break;
+        }
         default:
             break;
     }
     return false;
 }
 
-// The server's word on where the window stands now, whatever the event
-// said: a window manager's own answer carries the place, the server's
-// answer to a reparented window only its place in its frame.
-void PlaceWatch::ReportPlace(bool unanswered) {
-    const bool first = queuedFirst_ && !unanswered;
-    queued_ = queuedFirst_ = false;
+// Answers that come together are told once, after the last of them.
+void PlaceWatch::Answered(QPoint place) {
+    answerWait_.stop();
+    answer_ = place;
+    answerFirst_ = answerFirst_ || !exposed_;
+    if (answerQueued_) return;
+    answerQueued_ = true;
+    QMetaObject::invokeMethod(
+        &window_,
+        [this] {
+            answerQueued_ = false;
+            report_(FromServerPixels(answer_, window_.screen()), std::exchange(answerFirst_, false), false);
+        },
+        Qt::QueuedConnection);
+}
+
+// No answer came: the server tells where the window stands.
+void PlaceWatch::Unanswered() {
     const auto reply = OwnMalloced(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, id_, root_, 0, 0), nullptr));
-    if (reply) report_(FromServerPixels({reply->dst_x, reply->dst_y}, window_.screen()), first, unanswered);
+    if (reply) report_(FromServerPixels({reply->dst_x, reply->dst_y}, window_.screen()), false, true);
 }
 
 }  // namespace orvalen

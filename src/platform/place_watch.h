@@ -1,12 +1,13 @@
 #pragma once
 
-// Where the X server says the clock window stands. Qt tells a move only when
-// the place differs from the one it told last, so a move that the window
-// manager refused, which leaves the window where it stood, goes unsaid, and
-// Qt's widget goes on holding the place it asked for. Every ConfigureNotify
-// of the window is the window system's answer, a refusal too: after each,
-// the place is read from the server. A window manager that ignores a move
-// without the answer it owes is asked the place a moment later.
+// Where the window system says the clock window stands. Qt tells a move
+// only when the place differs from the one it told last, so a move that the
+// window manager refused, which leaves the window where it stood, goes
+// unsaid, and Qt's widget goes on holding the place it asked for. Every
+// ConfigureNotify that carries the window's place on the desktop is the
+// window system's answer, a refusal too. A window manager that ignores a
+// move without the answer it owes is asked a moment later: the server then
+// tells where the window stands.
 
 #include <QAbstractNativeEventFilter>
 #include <QPoint>
@@ -44,7 +45,8 @@ private:
     static constexpr int AnswerWaitMs = 300;
 
     PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, Report report);
-    void ReportPlace(bool unanswered);
+    void Answered(QPoint place);
+    void Unanswered();
 
     QWidget& window_;
     xcb_connection_t* connection_;
@@ -52,9 +54,11 @@ private:
     std::uint32_t root_;
     Report report_;
     bool exposed_ = false;
-    // Answers that came together are read once, after the last of them.
-    bool queued_ = false;
-    bool queuedFirst_ = false;
+    bool framed_ = false;
+    // The last answer, in the server's pixels, not yet told.
+    QPoint answer_;
+    bool answerFirst_ = false;
+    bool answerQueued_ = false;
     QTimer answerWait_;
 };
 

@@ -668,3 +668,11 @@ double_click_saves() {
     check "$label: setting.dat holds $*" file_is "$APP_DIR/setting.dat" "$@"
     check "$label: nothing on standard error" test ! -s "$APP_LOG.stderr"
 }
+
+# --- Helpers of the scripts on what the window system decides ---
+
+# The window xev made with -name Typing, in $typing.
+typing_window_appeared() {
+    typing=$(xdotool search --onlyvisible --name '^Typing$' 2>/dev/null | head -n1)
+    [[ -n $typing ]]
+}
