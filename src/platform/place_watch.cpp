@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include <string_view>
 #include <utility>
 
 #include "common/malloc_owned.h"
@@ -22,6 +23,18 @@ QPoint FromServerPixels(QPoint server, const QScreen* screen) {
 }
 
 }  // namespace
+
+// Without a window manager only the program, or another one, moves the
+// window: nothing places it as it shows.
+bool PlaceWatch::WindowManagerRuns() const {
+    static constexpr std::string_view name = "_NET_SUPPORTING_WM_CHECK";
+    const auto atom = OwnMalloced(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+    const auto property = OwnMalloced(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    return property && xcb_get_property_value_length(property.get()) > 0;
+}
 
 std::unique_ptr<PlaceWatch> PlaceWatch::ForWindow(QWidget& window, Report report) {
     // The offscreen platform offers the X11 interface too, without a server.
@@ -57,8 +70,11 @@ PlaceWatch::~PlaceWatch() {
 bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & ~0x80) {
-        case XCB_EXPOSE:
-            if (reinterpret_cast<const xcb_expose_event_t*>(event)->window == id_) exposed_ = true;
+        case XCB_MAP_NOTIFY:
+            if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id_ && !placing_) {
+                placing_.emplace();
+                placing_->start();
+            }
             break;
         case XCB_REPARENT_NOTIFY: {
             const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
@@ -84,7 +100,10 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
 void PlaceWatch::Answered(QPoint place) {
     answerWait_.stop();
     answer_ = place;
-    answerFirst_ = answerFirst_ || !exposed_;
+    if (placing_ && !placed_) {
+        placed_ = true;
+        answerFirst_ = placing_->elapsed() < AnswerWaitMs && WindowManagerRuns();
+    }
     if (answerQueued_) return;
     answerQueued_ = true;
     QMetaObject::invokeMethod(

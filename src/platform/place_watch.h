@@ -10,11 +10,13 @@
 // tells where the window stands.
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 struct xcb_connection_t;
@@ -23,9 +25,9 @@ namespace orvalen {
 
 class PlaceWatch final : public QAbstractNativeEventFilter {
 public:
-    // The place of the window's client area in Qt's pixels; whether the
-    // window system is still placing the window as it first shows it (no
-    // part of it has been exposed yet); whether it left a move unanswered.
+    // The place of the window's client area in Qt's pixels; whether it is
+    // the window system's first answer right after it first showed the
+    // window, where it placed it; whether it left a move unanswered.
     using Report = std::function<void(QPoint place, bool firstPlacement, bool unanswered)>;
 
     // Null where the window is not an X11 window.
@@ -41,10 +43,12 @@ public:
 
 private:
     // A window manager answers in a few milliseconds; one that is slower
-    // than this only gets the drags to move the window itself.
+    // than this only gets the drags to move the window itself, and an
+    // answer this long after the window first showed is no placement.
     static constexpr int AnswerWaitMs = 300;
 
     PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, Report report);
+    bool WindowManagerRuns() const;
     void Answered(QPoint place);
     void Unanswered();
 
@@ -53,8 +57,10 @@ private:
     std::uint32_t id_;
     std::uint32_t root_;
     Report report_;
-    bool exposed_ = false;
     bool framed_ = false;
+    // Since the window first showed, until the first answer after it.
+    std::optional<QElapsedTimer> placing_;
+    bool placed_ = false;
     // The last answer, in the server's pixels, not yet told.
     QPoint answer_;
     bool answerFirst_ = false;

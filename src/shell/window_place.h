@@ -16,9 +16,9 @@ namespace orvalen {
 // Where the window system says the main window's client area stands.
 struct PlaceReport {
     PixelPoint where;
-    // While the window system first places the window, before it first
-    // shows any of it: some window managers then put a frameless window
-    // where its frame would have been.
+    // The window system's first word right after it first showed the
+    // window: where it placed it. Some window managers put a frameless
+    // window where its frame would have been.
     bool firstPlacement = false;
     // The window system gave no answer to the program's last move, which a
     // window manager owes even for a move it refuses: the place was asked

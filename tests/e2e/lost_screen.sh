@@ -5,7 +5,8 @@
 # design place. Under openbox the resolution is lowered under a clock
 # standing beyond the new edge: openbox moves it, the clock's own rule may
 # too, and it stands where they leave it, some of it on the screen. Either
-# way a drag then moves it exactly and a double-click saves where it stands.
+# way a drag then moves it exactly, a move by another program stays, and a
+# double-click saves where it stands.
 # Usage: lost_screen.sh ORVALEN_BINARY ASSETS_FOLDER ... xvfb|openbox
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 Session=$6
@@ -48,7 +49,12 @@ read -r x y <<<"$(at_client "$APP_WID" 10 150)"
 drag 1 "$x" "$y" -137 91
 check_eq "$Session: a drag from there moves it exactly" "$((gx - 137)) $((gy + 91))" \
     "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
-double_click_saves "$Session: the place it came back to, dragged" \
-    $(((gx - 137) * 15)) $(((gy + 91) * 15)) normal off on off
+# A move by another program stays: the clock does not ask for its own place
+# again.
+xdotool windowmove "$APP_WID" 500 300
+check "$Session: a move from outside takes the clock there" wait_until 2 geometry_is "$APP_WID" "500 300 283 407"
+sleep 2
+check_eq "$Session: and it stays there" "500 300" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
+double_click_saves "$Session: the place it came back to, dragged, then moved from outside" 7500 4500 normal off on off
 
 e2e_finish
