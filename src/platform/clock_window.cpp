@@ -37,8 +37,8 @@ ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& p
     // it. Qt reads this as it makes the native window.
     setAttribute(Qt::WA_ShowWithoutActivating);
     server_ = ServerPictures::ForWindow(pictures, *this);
-    placeWatch_ = PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, bool unanswered) {
-        Reported({{place.x(), place.y()}, first, unanswered});
+    placeWatch_ = PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, std::optional<QRect> unanswered) {
+        Reported({{place.x(), place.y()}, first, unanswered ? std::optional(FromQRect(*unanswered)) : std::nullopt});
     });
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -97,12 +97,11 @@ void ClockWindow::Ask(const QRect& place) {
     if (QWindow* window = windowHandle()) window->setGeometry(place);
     setFixedSize(place.size());
     move(place.topLeft());
-    if (placeWatch_ && (!asked_ || asked_->topLeft() != place.topLeft())) placeWatch_->Asked();
+    if (placeWatch_ && (!asked_ || asked_->topLeft() != place.topLeft())) placeWatch_->Asked(place);
     asked_ = place;
 }
 
 void ClockWindow::Reported(PlaceReport report) {
-    if (qEnvironmentVariableIsSet("ORVALEN_DEBUG_PLACE")) fprintf(stderr, "report %d %d first %d silent %d model %d %d\n", report.where.x, report.where.y, report.firstPlacement, report.unanswered, form_.window.Place().left, form_.window.Place().top);
     if (asked_) asked_->moveTopLeft({report.where.x, report.where.y});
     runner_.Run([&] { form_.WindowStandsAt(report); });
 }

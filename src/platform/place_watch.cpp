@@ -59,7 +59,8 @@ PlaceWatch::PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint3
 
 // The first move that waits for its answer starts the wait; the moves of a
 // drag that follow it do not put it off.
-void PlaceWatch::Asked() {
+void PlaceWatch::Asked(const QRect& place) {
+    lastAsked_ = place;
     if (!answerWait_.isActive()) answerWait_.start();
 }
 
@@ -87,7 +88,13 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
             // while the window manager puts a new frame up, that place and
             // the frame's are not yet the window's: its own answer is.
             const bool fromWindowManager = (event->response_type & 0x80) != 0;
-            if (configure->window == id_ && (fromWindowManager || !framed_)) Answered({configure->x, configure->y});
+            if (configure->window != id_ || (framed_ && !fromWindowManager)) break;
+            const QPoint place = FromServerPixels({configure->x, configure->y}, window_.screen());
+            // The server's own word answers a move only where it took the
+            // window: a window manager that resizes the window and ignores
+            // its moves sends no other.
+            if (fromWindowManager || place == lastAsked_.topLeft()) answerWait_.stop();
+            Answered(place);
             break;
         }
         default:
@@ -98,7 +105,6 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
 
 // Answers that come together are told once, after the last of them.
 void PlaceWatch::Answered(QPoint place) {
-    answerWait_.stop();
     answer_ = place;
     if (placing_ && !placed_) {
         placed_ = true;
@@ -110,7 +116,7 @@ void PlaceWatch::Answered(QPoint place) {
         &window_,
         [this] {
             answerQueued_ = false;
-            report_(FromServerPixels(answer_, window_.screen()), std::exchange(answerFirst_, false), false);
+            report_(answer_, std::exchange(answerFirst_, false), std::nullopt);
         },
         Qt::QueuedConnection);
 }
@@ -119,7 +125,7 @@ void PlaceWatch::Answered(QPoint place) {
 void PlaceWatch::Unanswered() {
     const auto reply = OwnMalloced(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, id_, root_, 0, 0), nullptr));
-    if (reply) report_(FromServerPixels({reply->dst_x, reply->dst_y}, window_.screen()), false, true);
+    if (reply) report_(FromServerPixels({reply->dst_x, reply->dst_y}, window_.screen()), false, lastAsked_);
 }
 
 }  // namespace orvalen

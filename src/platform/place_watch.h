@@ -12,6 +12,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QRect>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,8 @@ class PlaceWatch final : public QAbstractNativeEventFilter {
 public:
     // The place of the window's client area in Qt's pixels; whether it is
     // the window system's first answer right after it first showed the
-    // window, where it placed it; whether it left a move unanswered.
-    using Report = std::function<void(QPoint place, bool firstPlacement, bool unanswered)>;
+    // window, where it placed it; the move it left unanswered, if it did.
+    using Report = std::function<void(QPoint place, bool firstPlacement, std::optional<QRect> unansweredMove)>;
 
     // Null where the window is not an X11 window.
     static std::unique_ptr<PlaceWatch> ForWindow(QWidget& window, Report report);
@@ -38,8 +39,8 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-    // The program asked the window system to move the window.
-    void Asked();
+    // The program asked the window system to move the window there.
+    void Asked(const QRect& place);
 
 private:
     // A window manager answers in a few milliseconds; one that is slower
@@ -61,11 +62,12 @@ private:
     // Since the window first showed, until the first answer after it.
     std::optional<QElapsedTimer> placing_;
     bool placed_ = false;
-    // The last answer, in the server's pixels, not yet told.
+    // The last answer, not yet told.
     QPoint answer_;
     bool answerFirst_ = false;
     bool answerQueued_ = false;
     QTimer answerWait_;
+    QRect lastAsked_;
 };
 
 }  // namespace orvalen

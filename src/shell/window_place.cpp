@@ -19,7 +19,8 @@ void BringBackIfLost(MainWindow& window, const Screens& screens) {
 
 void WindowPlace::Report(MainWindow& window, PlaceReport report, const Screens& screens) {
     const PixelRect asked = window.Place();
-    if (report.unanswered && standing_ && MoveIgnored(asked, *standing_, report.where, screens)) ignoresMoves_ = true;
+    if (report.unansweredMove && standing_ && MoveIgnored(*report.unansweredMove, *standing_, report.where, screens))
+        ignoresMoves_ = true;
     standing_ = report.where;
     if (report.where == asked.TopLeft()) return;
     if (report.firstPlacement && !askedAgain_) {

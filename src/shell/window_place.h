@@ -20,10 +20,10 @@ struct PlaceReport {
     // window: where it placed it. Some window managers put a frameless
     // window where its frame would have been.
     bool firstPlacement = false;
-    // The window system gave no answer to the program's last move, which a
-    // window manager owes even for a move it refuses: the place was asked
-    // of the server a moment later.
-    bool unanswered = false;
+    // The program's last move, which the window system left without the
+    // answer a window manager owes even for a move it refuses: the place
+    // was asked of the server a moment later.
+    std::optional<PixelRect> unansweredMove;
 };
 
 class WindowPlace final {

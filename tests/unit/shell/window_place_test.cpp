@@ -71,6 +71,10 @@ TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
          {{Ask, {658, 407}}, {FirstReport, {658, 407}}, {Ask, {668, 417}}, {Silence, {658, 407}}},
          {658, 407},
          true},
+        {"a move ignored without a word while a resize was answered elsewhere",
+         {{Ask, {100, 50}}, {FirstReport, {658, 407}}, {Report, {658, 396}}, {Silence, {658, 396}}},
+         {658, 396},
+         true},
         {"a late answer",
          {{Ask, {100, 50}}, {Report, {100, 50}}, {Ask, {200, 150}}, {Silence, {200, 150}}},
          {200, 150},
@@ -84,12 +88,15 @@ TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
         MainWindow window;
         LayoutNormal(window);
         WindowPlace place;
+        PixelRect asked;
         for (const Step& step : c.steps) {
             if (step.kind == Step::Ask) {
                 window.Left = static_cast<float>(PixelsToTwips(step.at.x));
                 window.Top = static_cast<float>(PixelsToTwips(step.at.y));
+                asked = window.Place();
             } else {
-                place.Report(window, {step.at, step.kind == Step::FirstReport, step.kind == Step::Silence}, OneScreen);
+                const auto unanswered = step.kind == Step::Silence ? std::optional(asked) : std::nullopt;
+                place.Report(window, {step.at, step.kind == Step::FirstReport, unanswered}, OneScreen);
             }
         }
         EXPECT_EQ(window.Place().TopLeft(), c.model) << c.name;
@@ -103,10 +110,10 @@ TEST(WindowPlace, APlaceThatStandsKeepsItsTwipsExactly) {
     window.Left = 3550;  // 236.67 pixels
     window.Top = -7;
     WindowPlace place;
-    place.Report(window, {{237, 0}, false}, OneScreen);
+    place.Report(window, {{237, 0}, false, std::nullopt}, OneScreen);
     EXPECT_EQ(window.Left, 3550);
     EXPECT_EQ(window.Top, -7);
-    place.Report(window, {{238, 0}, false}, OneScreen);
+    place.Report(window, {{238, 0}, false, std::nullopt}, OneScreen);
     EXPECT_EQ(window.Left, 3570);
     EXPECT_EQ(window.Top, 0);
 }
@@ -172,7 +179,7 @@ protected:
         Report({353, 236}, true);  // it stands at the design place
     }
     void Report(PixelPoint at, bool first = false, bool unanswered = false) {
-        form.WindowStandsAt({at, first, unanswered});
+        form.WindowStandsAt({at, first, unanswered ? std::optional(form.window.Place()) : std::nullopt});
     }
 
     testing::TempFolder folder;
