@@ -3,7 +3,8 @@
 # headless, as an unprivileged user of the test's own. sway floats a window
 # whose size is fixed, without a frame, centres it and ignores the moves it
 # asks for. The clock then hands a drag to sway's own move (through a
-# pointer device on sway's seat), and saves the place where it then stands.
+# pointer device on sway's seat), but not a click, and saves the place where
+# it then stands.
 # Usage: sway_session.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL SEAT_POINTER_TOOL
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$1" "$2" sway
@@ -37,6 +38,11 @@ check "a move over the clock brings the strip out" wait_until 3 size_is "$APP_WI
 sleep 0.2
 read -r x0 y0 _ <<<"$(geometry "$APP_WID")"
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
+# A click is no drag: sway's move must not go on without the button.
+click_at "$x" "$y"
+move_in_steps "$x" "$y" $((x - 60)) $((y - 40)) 4
+check_eq "a click leaves it where it stands" "$x0 $y0" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
+sleep 0.5
 drag 1 "$x" "$y" 137 91
 read -r x1 y1 _ <<<"$(geometry "$APP_WID")"
 check_eq "a drag is sway's move of the clock, exact" "$((x0 + 137)) $((y0 + 91))" "$x1 $y1"
