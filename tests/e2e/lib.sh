@@ -454,8 +454,10 @@ drag() {
     button_down "$button"
     sleep 0.05
     # Without an X server the window moves once the compositor has taken
-    # the press over from the program.
+    # the drag over from the program, at its first move, as a hand's first
+    # motion of a pixel.
     if [[ -n $E2E_REMOTE_PID ]]; then
+        pointer_to $((x0 + 1)) "$y0"
         wait_until 3 mutter_says "WINDOW_OPS: Grab op .* successful" "$mark" || log "  mutter took no move over"
     fi
     move_in_steps "$x0" "$y0" $((x0 + dx)) $((y0 + dy))
