@@ -97,10 +97,13 @@ QPointF SettingsDialog::ClientTwips(QPointF global) const {
 void SettingsDialog::mousePressEvent(QMouseEvent* event) {
     const QPointF p = ClientTwips(event->globalPosition());
     model_.Form_MouseDown(drag_, static_cast<float>(p.x()), static_cast<float>(p.y()));
-    if (handOver_(windowHandle())) model_.Form_MouseUp(drag_);
 }
 
 void SettingsDialog::mouseMoveEvent(QMouseEvent* event) {
+    if (drag_.Dragging && handOver_(windowHandle())) {
+        model_.Form_MouseUp(drag_);
+        return;
+    }
     const QPointF p = ClientTwips(event->globalPosition());
     model_.Form_MouseMove(drag_, isVisible(), static_cast<float>(p.x()), static_cast<float>(p.y()));
     Sync();

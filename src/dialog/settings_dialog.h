@@ -20,8 +20,9 @@ class SettingsDialog final : public QWidget {
     Q_OBJECT
 
 public:
-    // Asked at a press on the background: true when the window system took
-    // the drag over for its own move, so no moves or release of it follow.
+    // Asked at a drag's first move: true when the window system took the
+    // drag over for its own move, so no moves or release of it follow. A
+    // click, which moves nothing, is never handed over.
     using DragHandOver = std::function<bool(QWindow*)>;
 
     SettingsDialog(const Settings& settings, DragValues& drag, const QPixmap& background, DragHandOver handOver);

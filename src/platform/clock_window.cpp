@@ -107,13 +107,9 @@ void ClockWindow::Reported(PlaceReport report) {
 }
 
 bool ClockWindow::StartSystemMove() {
-    if (!capture_.Holding() || !HandToSystemMove(windowHandle())) return false;
+    if (!capture_.Holding() || !windowHandle() || !windowHandle()->startSystemMove()) return false;
     capture_.HandOver();
     return true;
-}
-
-bool ClockWindow::HandToSystemMove(QWindow* window) const {
-    return window && (!placeWatch_ || placeWatch_->ButtonHeld()) && window->startSystemMove();
 }
 
 void ClockWindow::DrawInServer(const QRegion& dirty) {

@@ -30,11 +30,9 @@ public:
     // repaint of exactly the elements that changed.
     void Sync();
 
-    // Hands the press held on the window to the window system's own move.
+    // Hands the drag held on the window to the window system's own move.
     bool StartSystemMove();
-    // Hands a press on a window of the program to the window system's own
-    // move, while its button is still down; true when it took it.
-    bool HandToSystemMove(QWindow* window) const;
+
 
     void SetRevealTimerEnabled(bool enabled);
     bool RevealTimerActive() const { return revealTimer_.isActive(); }

@@ -109,7 +109,7 @@ void FormRuntime::ShowSettingsDialog() {
 void FormRuntime::CreateDialog() {
     // The dialog's drags go where the clock's do.
     const auto handOver = [this](QWindow* window) {
-        return form_.place.WindowSystemMoves() && window_->HandToSystemMove(window);
+        return form_.place.WindowSystemMoves() && window && window->startSystemMove();
     };
     dialog_.reset(new SettingsDialog(settings_, drag_, pictures_[picture::DialogBackground], handOver));
     SettingsDialog* dialog = dialog_.get();

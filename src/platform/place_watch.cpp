@@ -103,13 +103,6 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
     return false;
 }
 
-bool PlaceWatch::ButtonHeld() const {
-    constexpr std::uint16_t Buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
-    const auto pointer =
-        OwnMalloced(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
-    return pointer && (pointer->mask & Buttons) != 0;
-}
-
 // Answers that come together are told once, after the last of them.
 void PlaceWatch::Answered(QPoint place) {
     answer_ = place;

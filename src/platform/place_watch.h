@@ -42,11 +42,6 @@ public:
     // The program asked the window system to move the window there.
     void Asked(const QRect& place);
 
-    // Whether the server still has a pointer button down: by the time a
-    // press is handled its release may have come, and a window manager's
-    // move started after it would hold the pointer until the next click.
-    bool ButtonHeld() const;
-
 private:
     // A window manager answers in a few milliseconds; one that is slower
     // than this only gets the drags to move the window itself, and an

@@ -71,23 +71,22 @@ void Form1::Timer2_Timer() {
 }
 
 void Form1::MouseDown(PointerTarget target, float x, float y) {
-    if (!Handles(target, Drags)) return;
-    drag_.Press(x, y);
-    HandDragOverWhereTheWindowSystemMoves();
+    if (Handles(target, Drags)) drag_.Press(x, y);
 }
 
-void Form1::WindowStandsAt(PlaceReport report) {
-    place.Report(window, report, services_.ScreenAreas());
-    // Learnt in the middle of a drag: the rest of it goes over at once.
-    if (drag_.Dragging) HandDragOverWhereTheWindowSystemMoves();
-}
+void Form1::WindowStandsAt(PlaceReport report) { place.Report(window, report, services_.ScreenAreas()); }
 
 void Form1::ScreensChanged() { BringBackIfLost(window, services_.ScreenAreas()); }
 
 void Form1::ClosedByWindowSystem() { services_.EndAtOnce(); }
 
-void Form1::HandDragOverWhereTheWindowSystemMoves() {
-    if (place.WindowSystemMoves() && services_.StartSystemMove()) drag_.Release();
+// At the drag's first move, not at the press: a click or a tap, which
+// moves nothing, stays the program's, and so does a double-click. Learnt
+// in the middle of a drag, the rest of it goes over.
+bool Form1::HandDragOver() {
+    if (!place.WindowSystemMoves() || !services_.StartSystemMove()) return false;
+    drag_.Release();
+    return true;
 }
 
 void Form1::MouseMove(PointerTarget target, float x, float y) {
@@ -108,7 +107,10 @@ void Form1::DblClick(PointerTarget target) {
 
 void Form1::DragMainWindow(float x, float y) {
     if (services_.SettingsDialogVisible()) return;
-    if (drag_.Dragging) DragBy(window, drag_, x, y);
+    if (drag_.Dragging) {
+        if (HandDragOver()) return;
+        DragBy(window, drag_, x, y);
+    }
     window.SetHeight(static_cast<float>(window.CollapsedHeight + RevealHeight));
     services_.SetRevealTimerEnabled(true);
 }

@@ -54,7 +54,7 @@ public:
     WindowPlace place;
 
 private:
-    void HandDragOverWhereTheWindowSystemMoves();
+    bool HandDragOver();
 
     ShellServices& services_;
     Settings& settings_;

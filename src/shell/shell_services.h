@@ -24,8 +24,8 @@ public:
     virtual bool SettingsDialogVisible() = 0;
     // Shows the settings dialog modeless.
     virtual void ShowSettingsDialog() = 0;
-    // Hands the press being held on the main window to the window system's
-    // own move; true when it took it, and no moves or release of the press
+    // Hands the drag being made on the main window to the window system's
+    // own move; true when it took it, and no moves or release of it
     // follow.
     virtual bool StartSystemMove() = 0;
     // The screens of the desktop as they are now, the primary one first.

@@ -530,10 +530,15 @@ drag() {
     [[ -n $E2E_MUTTER_LOG ]] && mark=$(mutter_log_end)
     button_down "$button"
     sleep 0.05
-    # Without an X server the window moves once the compositor has taken
-    # the press over from the program.
-    if [[ -n $E2E_REMOTE_PID && -n $E2E_MUTTER_LOG ]]; then
-        wait_until 3 mutter_says "WINDOW_OPS: Grab op .* successful" "$mark" || log "  mutter took no move over"
+    # Where the compositor moves the window, it takes the drag over from the
+    # program at its first move, as a hand's first motion of a pixel.
+    if [[ -n $E2E_REMOTE_PID ]]; then
+        pointer_to $((x0 + 1)) "$y0"
+        if [[ -n $E2E_MUTTER_LOG ]]; then
+            wait_until 3 mutter_says "WINDOW_OPS: Grab op .* successful" "$mark" || log "  mutter took no move over"
+        else
+            sleep 0.05
+        fi
     fi
     move_in_steps "$x0" "$y0" $((x0 + dx)) $((y0 + dy))
     sleep 0.05

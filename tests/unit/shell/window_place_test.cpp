@@ -198,30 +198,44 @@ TEST_F(WindowSystemWordTest, ACloseByTheWindowSystemEndsTheProgramAndWritesNothi
     EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST_F(WindowSystemWordTest, ADragGoesToTheWindowSystemOnceItIgnoresMovesEvenHalfWay) {
+TEST_F(WindowSystemWordTest, ADragGoesToTheWindowSystemAtItsFirstMoveOnceMovesAreIgnored) {
     form.MouseDown(Element::Emblem, 100, 100);
     form.MouseMove(Element::Emblem, 200, 200);  // 353 + 6.67, 236 + 6.67
     Report({353, 236});
-    EXPECT_EQ(services.systemMoves, 0) << "a refusal with an answer leaves the drag to the program";
     form.MouseMove(Element::Emblem, 300, 300);
+    EXPECT_EQ(services.systemMoves, 0) << "a refusal with an answer leaves the drag to the program";
     Report({353, 236}, false, true);
+    EXPECT_EQ(services.systemMoves, 0);
+    const PixelPoint stood = form.window.Place().TopLeft();
+    form.MouseMove(Element::Emblem, 400, 400);
     EXPECT_EQ(services.systemMoves, 1) << "the rest of the drag goes over";
     EXPECT_EQ(drag.Dragging, 0);
+    EXPECT_EQ(form.window.Place().TopLeft(), stood) << "and the program moves nothing itself";
     form.MouseUp(Element::Emblem);
 
     form.MouseDown(Element::Emblem, 100, 100);
-    EXPECT_EQ(services.systemMoves, 2) << "so does the next press";
-    EXPECT_EQ(drag.Dragging, 0);
+    form.MouseUp(Element::Emblem);
+    EXPECT_THROW(form.DblClick(Element::Emblem), ProgramEnded);
+    EXPECT_EQ(services.systemMoves, 1) << "a click or a double-click, which moves nothing, stays the program's";
+}
+
+TEST_F(WindowSystemWordTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMovesTheWindow) {
+    form.place.CompositorPlacesWindows();
     services.systemMoveTakes = false;
-    form.MouseDown(Element::Emblem, 100, 100);
-    EXPECT_EQ(drag.Dragging, -1) << "a move the window system does not take is the program's";
+    form.MouseDown(Element::Day, 0, 0);
+    form.MouseMove(Element::Day, 150, 0);
+    EXPECT_EQ(services.systemMoves, 1);
+    EXPECT_EQ(drag.Dragging, -1);
+    EXPECT_EQ(form.window.Place().TopLeft(), (PixelPoint{363, 236}));
 }
 
 TEST_F(WindowSystemWordTest, WhereTheCompositorPlacesWindowsEveryDragGoesToIt) {
     form.place.CompositorPlacesWindows();
     form.MouseDown(Element::RevealStrip, 1, 1);
+    form.MouseMove(Element::RevealStrip, 20, 20);
     EXPECT_EQ(services.systemMoves, 0) << "the strip starts no drag";
     form.MouseDown(Element::Day, 1, 1);
+    form.MouseMove(Element::Day, 20, 20);
     EXPECT_EQ(services.systemMoves, 1);
     EXPECT_EQ(drag.Dragging, 0);
 }
