@@ -44,8 +44,10 @@ move_in_steps "$x" "$y" $((x - 60)) $((y - 40)) 4
 check_eq "a click leaves it where it stands" "$x0 $y0" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
 sleep 0.5
 drag 1 "$x" "$y" 137 91
+# sway moves the window from where its pointer is when the program hands
+# the drag over, at the drag's first pixel: from then on, to the pixel.
 read -r x1 y1 _ <<<"$(geometry "$APP_WID")"
-check_eq "a drag is sway's move of the clock, exact" "$((x0 + 137)) $((y0 + 91))" "$x1 $y1"
+check_eq "a drag is sway's move of the clock, exact after its first pixel" "$((x0 + 136)) $((y0 + 91))" "$x1 $y1"
 check "the clock is still up" still_running 0
 
 double_click_saves "the place where it stands" $((x1 * 15)) $((y1 * 15)) normal off on off
