@@ -100,11 +100,21 @@ e2e_cleanup() {
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
     for ((i = ${#E2E_SESSION_PIDS[@]} - 1; i >= 0; i--)); do stop_process "${E2E_SESSION_PIDS[i]}"; done
     for dir in "${E2E_IMMUTABLE[@]}"; do chattr -i "$dir" 2>/dev/null; chmod u+w "$dir" 2>/dev/null; done
-    [[ -n $E2E_USER ]] && userdel "$E2E_USER" 2>/dev/null
+    [[ -n $E2E_USER ]] && remove_user
     if [[ -n $E2E_WORK ]]; then
         if [[ ${ORVALEN_E2E_KEEP:-0} == 1 ]]; then log "kept $E2E_WORK"; else rm -rf "$E2E_WORK"; fi
     fi
 }
+
+# The session's user goes with whatever still runs as that user: all of it
+# started by this script.
+remove_user() {
+    local pid
+    for pid in $(ps -o pid= -u "$E2E_USER"); do kill -KILL "$pid" 2>/dev/null; done
+    wait_until 5 no_process_of_user
+    userdel "$E2E_USER" || log "the user $E2E_USER is left behind"
+}
+no_process_of_user() { [[ -z $(ps -o pid= -u "$E2E_USER") ]]; }
 
 # Each session's programs, beyond what every script needs.
 declare -A E2E_SESSION_TOOLS=(
