@@ -30,8 +30,13 @@ private:
 ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const DragValues& drag, const PictureSet& pictures)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runner_(runner), form_(form), drag_(drag),
       pictures_(pictures), server_(ServerPictures::ForWindow(pictures, *this)),
-      clockTimer_([this] { runner_.Run([this] { form_.Timer1_Timer(); }); }) {
+      clockTimer_([this] {
+          runner_.Run([this] { form_.Timer1_Timer(); });
+          Describe();
+      }) {
     setWindowTitle(QString::fromUtf8(ProgramTitle));
+    setAccessibleName(QString::fromUtf8(ProgramTitle));
+    QAccessible::installActivationObserver(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Drawn by the server from its own pixmaps; Qt's buffer would only be
     // one more copy.
@@ -46,7 +51,7 @@ ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const DragValues& d
     connect(&revealTimer_, &QTimer::timeout, this, [this] { runner_.Run([this] { form_.Timer2_Timer(); }); });
 }
 
-ClockWindow::~ClockWindow() = default;
+ClockWindow::~ClockWindow() { QAccessible::removeActivationObserver(this); }
 
 QPaintEngine* ClockWindow::paintEngine() const { return server_ ? nullptr : QWidget::paintEngine(); }
 
@@ -76,6 +81,21 @@ void ClockWindow::Sync() {
     // painted when the event loop next runs, however many changes come before.
     if (!server_) update(changed);
     else if (windowHandle() && windowHandle()->isExposed()) DrawInServer(changed);
+}
+
+void ClockWindow::accessibilityActiveChanged(bool active) {
+    if (active) Describe();
+}
+
+// Only while assistive technology listens, and only when the words change,
+// after a tick has set the face: nothing per tick for anyone else, and no
+// announcement per tick for those who listen.
+void ClockWindow::Describe() {
+    if (!QAccessible::isActive()) return;
+    std::string words = form_.FaceInWords();
+    if (words == described_) return;
+    described_ = std::move(words);
+    setAccessibleDescription(QString::fromStdString(described_));
 }
 
 void ClockWindow::DrawInServer(const QRegion& dirty) {

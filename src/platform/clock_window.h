@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAccessible>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/clock_timer.h"
 #include "platform/handler_runner.h"
@@ -15,9 +17,10 @@ namespace orvalen {
 class PictureSet;
 class ServerPictures;
 
-// The main window on the screen: shows the model's elements and feeds the
-// pointer and both timers into the shell.
-class ClockWindow final : public QWidget {
+// The main window on the screen: shows the model's elements, feeds the
+// pointer and both timers into the shell, and tells assistive technology
+// what the face shows.
+class ClockWindow final : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -42,6 +45,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+    void Describe();
     DesktopPoint PointerOf(const QMouseEvent& event) const;
     template <typename Canvas>
     void Compose(Canvas& canvas, QRect dirty) const;
@@ -63,6 +68,7 @@ private:
     ClockTimer clockTimer_;
     QTimer revealTimer_;
     PointerCapture capture_;
+    std::string described_;
 };
 
 }  // namespace orvalen
