@@ -86,8 +86,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, DragValues& drag, const
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setFixedSize(ClientArea.Pixels().size());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    static const bool okButtonKnown = (QAccessible::installFactory(OkButtonFor), true);
-    Q_UNUSED(okButtonKnown);
+    [[maybe_unused]] static const bool okButtonKnown = (QAccessible::installFactory(OkButtonFor), true);
 
     for (int i = 0; i < 3; ++i) {
         options_[i] = Captionless<QRadioButton>(this, OptionPlaces[i]);

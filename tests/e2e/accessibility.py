@@ -70,7 +70,7 @@ def listen(pid, seconds):
     pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-description")
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     print("listening", flush=True)
-    pyatspi.Registry.start()
+    pyatspi.Registry.start(gil=False)
 
 
 def press(pid, name, action_name):

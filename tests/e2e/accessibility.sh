@@ -37,8 +37,9 @@ at_spi tree "$APP_PID" >&2
 
 # A listener hears every change of a description while the wall clock steps
 # through the last second of the minute, which turns the dial, into the next.
+# It stops a second after the change, or at the latest after half a minute.
 Heard=$E2E_WORK/heard
-at_spi listen "$APP_PID" 5 >"$Heard" 2>"$E2E_WORK/listen.log" &
+"$Python" "$Helper" listen "$APP_PID" 30 >"$Heard" 2>"$E2E_WORK/listen.log" &
 listener=$!
 E2E_PIDS+=($listener)
 wait_until 5 grep -q '^listening$' "$Heard" || die "no listener: $(cat "$E2E_WORK/listen.log")"
@@ -47,6 +48,8 @@ check "the dial shows second 59" wait_for_face "$APP_WID" 128 335 dial/118.png
 check "the seconds leave the words as they were" description_is "18:10, 2003/04/19, Sat"
 set_clock "2003-04-19 18:11:00"
 check "the next minute changes them" wait_until 3 description_is "18:11, 2003/04/19, Sat"
+sleep 1
+kill "$listener" 2>/dev/null
 wait "$listener"
 check_eq "one change reached the listener, at the minute" "Orvalen: 18:11, 2003/04/19, Sat" \
     "$(grep -v '^listening$' "$Heard" | tr '\n' ';' | sed 's/;$//')"
