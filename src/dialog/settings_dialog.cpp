@@ -1,5 +1,6 @@
 #include "dialog/settings_dialog.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 
 #include "common/units.h"
 #include "common/words.h"
+#include "dialog/dialog_words.h"
 
 namespace orvalen {
 namespace {
@@ -29,17 +31,39 @@ class OkArea final : public QWidget {
 public:
     explicit OkArea(QWidget* parent, std::function<void()> clicked) : QWidget(parent), clicked_(std::move(clicked)) {
         setCursor(Qt::PointingHandCursor);
+        setAccessibleName(QString::fromUtf8(OkWord));
     }
+    void Click() const { clicked_(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint())) clicked_();
+        if (rect().contains(event->position().toPoint())) Click();
     }
 
 private:
     std::function<void()> clicked_;
 };
+
+// The hot spot as assistive technology sees it: a button whose press does
+// what a click does. The click comes from the event loop, since applying
+// destroys the dialog, and with it this interface, which is still answering.
+class OkButton final : public QAccessibleWidget {
+public:
+    explicit OkButton(OkArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return;
+        const OkArea* area = static_cast<const OkArea*>(widget());
+        QMetaObject::invokeMethod(widget(), [area] { area->Click(); }, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* OkButtonFor(const QString&, QObject* object) {
+    auto* area = dynamic_cast<OkArea*>(object);
+    return area ? new OkButton(area) : nullptr;
+}
 
 template <typename Button>
 Button* Captionless(QWidget* parent, const TwipRect& place) {
@@ -62,9 +86,11 @@ SettingsDialog::SettingsDialog(const Settings& settings, DragValues& drag, const
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setFixedSize(ClientArea.Pixels().size());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    [[maybe_unused]] static const bool okButtonKnown = (QAccessible::installFactory(OkButtonFor), true);
 
     for (int i = 0; i < 3; ++i) {
         options_[i] = Captionless<QRadioButton>(this, OptionPlaces[i]);
+        options_[i]->setAccessibleName(QString::fromUtf8(StyleWords[i]));
         styles_.addButton(options_[i], i);
         options_[i]->setChecked(model_.Option1[i]);
         connect(options_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -73,6 +99,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, DragValues& drag, const
     }
     for (int i = 0; i < 3; ++i) {
         checks_[i] = Captionless<QCheckBox>(this, CheckPlaces[i]);
+        checks_[i]->setAccessibleName(QString::fromUtf8(OptionBoxWords[i]));
         checks_[i]->setChecked(model_.Check1[i] != 0);
         connect(checks_[i], &QCheckBox::toggled, this, [this, i](bool on) { model_.Check1[i] = on ? 1 : 0; });
     }

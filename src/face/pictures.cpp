@@ -34,10 +34,8 @@ struct BankEntryRef {
 };
 
 constexpr BankEntryRef Locate(PictureId id) {
-    for (int b = 0; b < static_cast<int>(Banks.size()); ++b) {
-        const BankInfo& info = Banks[b];
-        if (id >= info.first && id < info.first + info.count) return {static_cast<Bank>(b), id - info.first};
-    }
+    for (int b = 0; b < static_cast<int>(Banks.size()); ++b)
+        if (const int i = BankIndex(static_cast<Bank>(b), id); i >= 0) return {static_cast<Bank>(b), i};
     return {Bank::LargeDigits, -1};
 }
 

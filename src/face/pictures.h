@@ -85,6 +85,12 @@ constexpr PictureId BankEntry(Bank bank, int i) {
     return static_cast<PictureId>(Info(bank).first + i);
 }
 
+// The entry of the bank that the picture is; -1 when it is none of them.
+constexpr int BankIndex(Bank bank, PictureId id) {
+    const int i = id - Info(bank).first;
+    return i >= 0 && i < Info(bank).count ? i : -1;
+}
+
 PixelSize PictureSize(PictureId id);
 
 // Path of the picture's file relative to the assets folder, as

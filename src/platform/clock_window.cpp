@@ -31,7 +31,10 @@ private:
 
 ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runner_(runner), form_(form), pictures_(pictures),
-      clockTimer_([this] { runner_.Run([this] { form_.Timer1_Timer(); }); }) {
+      clockTimer_([this] {
+          runner_.Run([this] { form_.Timer1_Timer(); });
+          Describe();
+      }) {
     // A clock started at login must not take the user's typing; a click
     // still gives it the keyboard, so that the window manager's keys reach
     // it. Qt reads this as it makes the native window.
@@ -41,6 +44,8 @@ ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& p
         Reported({{place.x(), place.y()}, first, unanswered ? std::optional(FromQRect(*unanswered)) : std::nullopt});
     });
     setWindowTitle(QString::fromUtf8(ProgramTitle));
+    setAccessibleName(QString::fromUtf8(ProgramTitle));
+    QAccessible::installActivationObserver(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Drawn by the server from its own pixmaps; Qt's buffer would only be
     // one more copy.
@@ -55,7 +60,7 @@ ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& p
     connect(&revealTimer_, &QTimer::timeout, this, [this] { runner_.Run([this] { form_.Timer2_Timer(); }); });
 }
 
-ClockWindow::~ClockWindow() = default;
+ClockWindow::~ClockWindow() { QAccessible::removeActivationObserver(this); }
 
 QPaintEngine* ClockWindow::paintEngine() const { return server_ ? nullptr : QWidget::paintEngine(); }
 
@@ -110,6 +115,21 @@ bool ClockWindow::StartSystemMove() {
     if (!capture_.Holding() || !windowHandle() || !windowHandle()->startSystemMove()) return false;
     capture_.HandOver();
     return true;
+}
+
+void ClockWindow::accessibilityActiveChanged(bool active) {
+    if (active) Describe();
+}
+
+// Only while assistive technology listens, and only when the words change,
+// after a tick has set the face: nothing per tick for anyone else, and no
+// announcement per tick for those who listen.
+void ClockWindow::Describe() {
+    if (!QAccessible::isActive()) return;
+    std::string words = form_.FaceInWords();
+    if (words == described_) return;
+    described_ = std::move(words);
+    setAccessibleDescription(QString::fromStdString(described_));
 }
 
 void ClockWindow::DrawInServer(const QRegion& dirty) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAccessible>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/clock_timer.h"
 #include "platform/handler_runner.h"
@@ -17,9 +19,10 @@ class PictureSet;
 class PlaceWatch;
 class ServerPictures;
 
-// The main window on the screen: shows the model's elements and feeds the
-// pointer and both timers into the shell.
-class ClockWindow final : public QWidget {
+// The main window on the screen: shows the model's elements, feeds the
+// pointer and both timers into the shell, and tells assistive technology
+// what the face shows.
+class ClockWindow final : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -49,6 +52,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+    void Describe();
     DesktopPoint PointerOf(const QMouseEvent& event) const;
     void Ask(const QRect& place);
     void Reported(PlaceReport report);
@@ -75,6 +80,7 @@ private:
     ClockTimer clockTimer_;
     QTimer revealTimer_;
     PointerCapture capture_;
+    std::string described_;
 };
 
 }  // namespace orvalen

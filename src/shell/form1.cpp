@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/units.h"
+#include "face/face_words.h"
 #include "layout/display_modes.h"
 #include "layout/options.h"
 #include "store/line_store.h"
@@ -59,6 +60,8 @@ void Form1::Form_Load() {
 }
 
 void Form1::Timer1_Timer() { face.ClockTick(settings_.AmPmOption); }
+
+std::string Form1::FaceInWords() const { return orvalen::FaceInWords(window.elements, settings_.AmPmOption); }
 
 void Form1::Timer2_Timer() {
     services_.DoEvents();

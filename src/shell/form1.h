@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "face/clock_face.h"
 #include "face/main_window.h"
@@ -47,6 +48,10 @@ public:
     void DragMainWindow(float x, float y);
     void Image17_Click();
     void SaveAndExit();
+
+    // What a screen reader hears of the face, in the form the last tick
+    // showed.
+    std::string FaceInWords() const;
 
     MainWindow window;
     std::int16_t RevealTicks = 0;

@@ -253,11 +253,7 @@ sway_ready() {
 # its own, with Xwayland unless --no-x11. Exports WAYLAND_DISPLAY, and the
 # Xwayland's DISPLAY and XAUTHORITY, as mutter gives them.
 start_mutter() {
-    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 \
-        3>"$E2E_WORK/bus" 2>"$E2E_WORK/bus.log" &
-    E2E_SESSION_PIDS+=($!)
-    wait_until 10 grep -q . "$E2E_WORK/bus" || die "dbus-daemon did not start: $(cat "$E2E_WORK/bus.log")"
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_WORK/bus")
+    start_session_bus
 
     # Where every window stands is in mutter's window-state and geometry
     # topics, and when a window goes in its verbose messages: without an X
@@ -280,6 +276,15 @@ start_mutter() {
     [[ -f ${auth[0]} ]] || die "no authority file of Xwayland in $XDG_RUNTIME_DIR"
     export XAUTHORITY=${auth[0]}
     wait_until 20 xdotool getdisplaygeometry >/dev/null 2>&1 || die "Xwayland $DISPLAY does not answer"
+}
+
+# A session bus of the script's own; exports DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 \
+        3>"$E2E_WORK/bus" 2>"$E2E_WORK/bus.log" &
+    E2E_SESSION_PIDS+=($!)
+    wait_until 10 grep -q . "$E2E_WORK/bus" || die "dbus-daemon did not start: $(cat "$E2E_WORK/bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_WORK/bus")
 }
 
 # mutter_says PATTERN [FROM_LINE]: mutter's log has a line matching it.

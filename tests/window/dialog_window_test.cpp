@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
@@ -80,6 +81,30 @@ TEST_F(DialogWindowTest, KeysOperateTheControlsButEnterAndEscapeDoNothing) {
     EXPECT_EQ(runtime.settingsDialog(), &d);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(form().window.HeightPixels(), 386);
+}
+
+QString AccessibleName(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+
+TEST_F(DialogWindowTest, AssistiveTechnologyNamesTheControlsByTheirWordsAndPressesOk) {
+    SettingsDialog& d = Open();
+    QStringList names;
+    for (QWidget* w : Options(d)) names << AccessibleName(w);
+    for (QWidget* w : Checks(d)) names << AccessibleName(w);
+    EXPECT_EQ(names, QStringList({"ノーマルスタイル", "スマートスタイル", "エンブレムスタイル", "戦争反対意思表示",
+                                  "クロック表示", "am / pm 表示"}));
+
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(OkArea(d));
+    EXPECT_EQ(ok->role(), QAccessible::Button);
+    EXPECT_EQ(ok->text(QAccessible::Name), "OK");
+    ASSERT_NE(ok->actionInterface(), nullptr);
+    EXPECT_EQ(ok->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(OkArea(d)->focusPolicy(), Qt::NoFocus) << "the tab order stays the controls'";
+
+    QTest::mouseClick(Options(d)[2], Qt::LeftButton);
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runtime.settingsDialog(), nullptr) << "the press applies and unloads, as a click does";
+    EXPECT_EQ(form().window.HeightPixels(), 285);
 }
 
 TEST_F(DialogWindowTest, ClosingByTheWindowSystemDiscardsTheChoices) {

@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "dialog/dialog_words.h"
 #include "lettering.h"
 #include "ornaments.h"
 #include "palette.h"
@@ -113,13 +114,15 @@ void paintRevealStrip(QPainter &p, QSize size)
 
 std::array<DialogControl, 6> dialogControls()
 {
+    using orvalen::OptionBoxWords;
+    using orvalen::StyleWords;
     return {{
-        {QRect(14, 62, 13, 11), QStringLiteral("ノーマルスタイル")},
-        {QRect(14, 84, 13, 13), QStringLiteral("スマートスタイル")},
-        {QRect(14, 106, 13, 13), QStringLiteral("エンブレムスタイル")},
-        {QRect(164, 60, 13, 13), QStringLiteral("戦争反対意思表示")},
-        {QRect(164, 84, 13, 13), QStringLiteral("クロック表示")},
-        {QRect(164, 106, 13, 13), QStringLiteral("am / pm 表示")},
+        {QRect(14, 62, 13, 11), QString::fromUtf8(StyleWords[0])},
+        {QRect(14, 84, 13, 13), QString::fromUtf8(StyleWords[1])},
+        {QRect(14, 106, 13, 13), QString::fromUtf8(StyleWords[2])},
+        {QRect(164, 60, 13, 13), QString::fromUtf8(OptionBoxWords[0])},
+        {QRect(164, 84, 13, 13), QString::fromUtf8(OptionBoxWords[1])},
+        {QRect(164, 106, 13, 13), QString::fromUtf8(OptionBoxWords[2])},
     }};
 }
 
@@ -166,7 +169,7 @@ void paintOkButton(QPainter &p, QRect box)
     p.drawRoundedRect(face, 5, 5);
 
     const Lettering style = buttonLettering();
-    const GlyphRun run = setRun(style, QStringLiteral("OK"));
+    const GlyphRun run = setRun(style, QString::fromUtf8(orvalen::OkWord));
     fillRun(p, run, std::round(face.center().x() - run.advance / 2),
             box.top() + centredBaseline(style, box.height()), palette::ivory);
 }

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# What a screen reader hears, over the accessibility bus: the clock's time,
+# date and weekday, which change at the minute and only then, and the
+# dialog's controls by the words painted beside them, applied by the press
+# action of OK. The wall clock stands still, and the script steps it.
+# Usage: accessibility.sh ORVALEN_BINARY ASSETS_FOLDER
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+Helper=$(dirname "${BASH_SOURCE[0]}")/accessibility.py
+# The system's Python, for which the distribution's bindings are built.
+Python=/usr/bin/python3
+Launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n1)
+[[ -n $Launcher ]] || { log "at-spi-bus-launcher not found (package at-spi2-core)"; exit 1; }
+"$Python" -c 'import pyatspi' 2>/dev/null || { log "pyatspi not found (package python3-pyatspi)"; exit 1; }
+e2e_init "$1" "$2"
+
+at_spi() { "$Python" "$Helper" "$@"; }
+
+# The accessibility bus of the session, with assistive technology on, as a
+# desktop has it while a screen reader runs; its settings stay in memory.
+start_session_bus
+GSETTINGS_BACKEND=memory "$Launcher" --launch-immediately >"$E2E_WORK/launcher.log" 2>&1 &
+E2E_SESSION_PIDS+=($!)
+wait_until 10 at_spi enable 2>/dev/null || die "no accessibility bus: $(cat "$E2E_WORK/launcher.log")"
+
+# The program reads its wall clock from a file, which the script rewrites
+# whole to step it.
+Clock=$E2E_WORK/clock
+set_clock() { echo "$1" >"$Clock.new" && mv "$Clock.new" "$Clock"; }
+set_clock "2003-04-19 18:10:58"
+e2e_prepare access
+e2e_launch "2003-04-19 18:10:58" env -u FAKETIME FAKETIME_TIMESTAMP_FILE="$Clock" FAKETIME_NO_CACHE=1
+
+description_is() { [[ $(at_spi description "$APP_PID" 2>/dev/null) == "$1" ]]; }
+check "the clock tells the time, date and weekday" wait_until 5 description_is "18:10, 2003/04/19, Sat"
+log "the clock, as a screen reader sees it:"
+at_spi tree "$APP_PID" >&2
+
+# A listener hears every change of a description while the wall clock steps
+# through the last second of the minute, which turns the dial, into the next.
+# It stops a second after the change, or at the latest after half a minute.
+Heard=$E2E_WORK/heard
+"$Python" "$Helper" listen "$APP_PID" 30 >"$Heard" 2>"$E2E_WORK/listen.log" &
+listener=$!
+E2E_PIDS+=($listener)
+wait_until 5 grep -q '^listening$' "$Heard" || die "no listener: $(cat "$E2E_WORK/listen.log")"
+set_clock "2003-04-19 18:10:59"
+check "the dial shows second 59" wait_for_face "$APP_WID" 128 335 dial/118.png
+check "the seconds leave the words as they were" description_is "18:10, 2003/04/19, Sat"
+set_clock "2003-04-19 18:11:00"
+check "the next minute changes them" wait_until 3 description_is "18:11, 2003/04/19, Sat"
+sleep 1
+kill "$listener" 2>/dev/null
+wait "$listener"
+check_eq "one change reached the listener, at the minute" "Orvalen: 18:11, 2003/04/19, Sat" \
+    "$(grep -v '^listening$' "$Heard" | tr '\n' ';' | sed 's/;$//')"
+
+must_open_dialog "the strip's click opens the dialog" 386
+log "with the dialog open:"
+at_spi tree "$APP_PID" | tee "$E2E_WORK/dialog-tree" >&2
+while IFS= read -r control; do
+    check "the dialog has a $control" grep -qF "$control |" "$E2E_WORK/dialog-tree"
+done <<'EOF2'
+radio button | ノーマルスタイル
+radio button | スマートスタイル
+radio button | エンブレムスタイル
+check box | 戦争反対意思表示
+check box | クロック表示
+check box | am / pm 表示
+push button | OK
+EOF2
+
+# The smart style and 12-hour time, chosen and applied through the bus alone.
+check "the smart style is picked" at_spi press "$APP_PID" スマートスタイル Toggle
+check "am/pm is ticked" at_spi press "$APP_PID" "am / pm 表示" Toggle
+check_eq "nothing applied before OK" 283x386 "$(size_of "$APP_WID")"
+check "OK is pressed" at_spi press "$APP_PID" OK Press
+check "OK closes the dialog" wait_until 3 no_dialog
+check_eq "OK applies the smart style" 283x104 "$(size_of "$APP_WID")"
+check "with 12-hour time: 6 pm" wait_for_face "$APP_WID" 0 56 marks/pm-bright.png
+check "the words take the 12-hour form" wait_until 3 description_is "6:11 pm, 2003/04/19, Sat"
+log "after OK:"
+at_spi tree "$APP_PID" >&2
+
+e2e_finish
