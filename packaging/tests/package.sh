@@ -33,7 +33,6 @@ finish() {
         rm -f "$default"
         apt-get purge "${apt_options[@]}" orvalen >/dev/null 2>&1
     fi
-    id "$user" >/dev/null 2>&1 && userdel "$user"
 }
 trap finish EXIT
 trap 'exit 130' INT TERM
@@ -60,17 +59,15 @@ write_settings "$default" 1500 1500 normal off on off
 chmod 0444 "$default"
 cp "$default" "$E2E_WORK/default.before"
 
-useradd --no-create-home --home-dir "$home" --shell /usr/sbin/nologin "$user" || die "cannot create the user $user"
 mkdir -m 700 "$home" "$E2E_WORK/runtime"
-chown "$user:" "$home" "$E2E_WORK/runtime"
-chmod 711 "$E2E_WORK"
+make_user "$user" "$home"
+chown "$user:" "$E2E_WORK/runtime"
 start_xvfb
 
 # The packaged clock as the user starts it from a desktop: their own
 # identity and home, nothing of this test's environment.
 launch() {
-    setpriv --reuid="$user" --regid="$user" --init-groups \
-        env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
+    "${E2E_AS_USER[@]}" env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$E2E_WORK/runtime" \
         /usr/bin/orvalen >"$E2E_WORK/app.stdout" 2>"$E2E_WORK/app.stderr" &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")

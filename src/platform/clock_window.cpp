@@ -211,5 +211,5 @@ void ClockWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     runner_.Run([this] { form_.ClosedByWindowSystem(); });
 }
-}  // namespace orvalen
 
+}  // namespace orvalen

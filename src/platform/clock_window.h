@@ -36,7 +36,6 @@ public:
     // Hands the drag held on the window to the window system's own move.
     bool StartSystemMove();
 
-
     void SetRevealTimerEnabled(bool enabled);
     bool RevealTimerActive() const { return revealTimer_.isActive(); }
 

@@ -5,6 +5,7 @@
 #include "common/units.h"
 
 namespace orvalen {
+
 bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, const Screens& screens) {
     return reported == stood && asked.TopLeft() != stood &&
            std::any_of(screens.begin(), screens.end(),

@@ -116,6 +116,18 @@ remove_user() {
 }
 no_process_of_user() { [[ -z $(ps -o pid= -u "$E2E_USER") ]]; }
 
+# make_user NAME HOME: an unprivileged user of the script's own, at home in
+# HOME (made already); E2E_AS_USER then runs a command as that user, and the
+# cleanup removes the user.
+make_user() {
+    E2E_USER=$1
+    useradd --no-create-home --home-dir "$2" --shell /usr/sbin/nologin "$E2E_USER" ||
+        die "cannot create the user $E2E_USER"
+    chown "$E2E_USER:" "$2"
+    chmod 711 "$E2E_WORK"
+    E2E_AS_USER=(setpriv --reuid="$E2E_USER" --regid="$E2E_USER" --init-groups)
+}
+
 # Each session's programs, beyond what every script needs.
 declare -A E2E_SESSION_TOOLS=(
     [xvfb]="Xvfb"
@@ -214,12 +226,8 @@ start_sway() {
     local home=$E2E_WORK/home run=$XDG_RUNTIME_DIR
     mkdir -m 700 "$home"
     if [[ $(id -u) == 0 ]]; then
-        E2E_USER=orvalen-sway-$$
-        useradd --no-create-home --home-dir "$home" --shell /usr/sbin/nologin "$E2E_USER" ||
-            die "cannot create the user $E2E_USER"
-        chown "$E2E_USER:" "$home" "$run"
-        chmod 711 "$E2E_WORK"
-        E2E_AS_USER=(setpriv --reuid="$E2E_USER" --regid="$E2E_USER" --init-groups)
+        make_user orvalen-sway-$$ "$home"
+        chown "$E2E_USER:" "$run"
     fi
     E2E_ROOTLESS=1
     # Xwayland starts with the first X client; its display is known to
