@@ -43,8 +43,10 @@ ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& p
     placeWatch_ = PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, std::optional<QRect> unanswered) {
         Reported({{place.x(), place.y()}, first, unanswered ? std::optional(FromQRect(*unanswered)) : std::nullopt});
     });
+    // A window's title is its accessible name. Setting the name as well
+    // would bring up the screen reader bridge here, before the window is
+    // asked for, where its bus round trips delay the first frame.
     setWindowTitle(QString::fromUtf8(ProgramTitle));
-    setAccessibleName(QString::fromUtf8(ProgramTitle));
     QAccessible::installActivationObserver(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Drawn by the server from its own pixmaps; Qt's buffer would only be
