@@ -1,5 +1,6 @@
 #include "platform/clock_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,13 @@ private:
     const PictureSet& pictures_;
 };
 
+// A top-level widget is a mere "filler" to assistive technology; the clock
+// is a window of its own, which screen readers present by its title.
+QAccessibleInterface* ClockAsWindow(const QString&, QObject* object) {
+    auto* clock = dynamic_cast<ClockWindow*>(object);
+    return clock ? new QAccessibleWidget(clock, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures)
@@ -48,6 +56,7 @@ ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& p
     // asked for, where its bus round trips delay the first frame.
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     QAccessible::installActivationObserver(this);
+    [[maybe_unused]] static const bool seenAsWindow = (QAccessible::installFactory(ClockAsWindow), true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Drawn by the server from its own pixmaps; Qt's buffer would only be
     // one more copy.
