@@ -60,9 +60,11 @@ public:
     }
 };
 
-QAccessibleInterface* OkButtonFor(const QString&, QObject* object) {
-    auto* area = dynamic_cast<OkArea*>(object);
-    return area ? new OkButton(area) : nullptr;
+// The dialog is a dialog to assistive technology, not a top-level "filler".
+QAccessibleInterface* DialogPartFor(const QString&, QObject* object) {
+    if (auto* area = dynamic_cast<OkArea*>(object)) return new OkButton(area);
+    if (auto* dialog = dynamic_cast<SettingsDialog*>(object)) return new QAccessibleWidget(dialog, QAccessible::Dialog);
+    return nullptr;
 }
 
 template <typename Button>
@@ -86,7 +88,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, DragValues& drag, const
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setFixedSize(ClientArea.Pixels().size());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    [[maybe_unused]] static const bool okButtonKnown = (QAccessible::installFactory(OkButtonFor), true);
+    [[maybe_unused]] static const bool partsKnown = (QAccessible::installFactory(DialogPartFor), true);
 
     for (int i = 0; i < 3; ++i) {
         options_[i] = Captionless<QRadioButton>(this, OptionPlaces[i]);

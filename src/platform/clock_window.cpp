@@ -1,5 +1,6 @@
 #include "platform/clock_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,13 @@ private:
     const PictureSet& pictures_;
 };
 
+// A top-level widget is a mere "filler" to assistive technology; the clock
+// is a window of its own, which screen readers present by its title.
+QAccessibleInterface* ClockAsWindow(const QString&, QObject* object) {
+    auto* clock = dynamic_cast<ClockWindow*>(object);
+    return clock ? new QAccessibleWidget(clock, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures)
@@ -43,9 +51,12 @@ ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& p
     placeWatch_ = PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, std::optional<QRect> unanswered) {
         Reported({{place.x(), place.y()}, first, unanswered ? std::optional(FromQRect(*unanswered)) : std::nullopt});
     });
+    // A window's title is its accessible name. Setting the name as well
+    // would bring up the screen reader bridge here, before the window is
+    // asked for, where its bus round trips delay the first frame.
     setWindowTitle(QString::fromUtf8(ProgramTitle));
-    setAccessibleName(QString::fromUtf8(ProgramTitle));
     QAccessible::installActivationObserver(this);
+    [[maybe_unused]] static const bool seenAsWindow = (QAccessible::installFactory(ClockAsWindow), true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Drawn by the server from its own pixmaps; Qt's buffer would only be
     // one more copy.

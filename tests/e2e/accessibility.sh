@@ -33,7 +33,9 @@ e2e_launch "2003-04-19 18:10:58" env -u FAKETIME FAKETIME_TIMESTAMP_FILE="$Clock
 description_is() { [[ $(at_spi description "$APP_PID" 2>/dev/null) == "$1" ]]; }
 check "the clock tells the time, date and weekday" wait_until 5 description_is "18:10, 2003/04/19, Sat"
 log "the clock, as a screen reader sees it:"
-at_spi tree "$APP_PID" >&2
+at_spi tree "$APP_PID" | tee "$E2E_WORK/clock-tree" >&2
+# Qt's bridge calls a window a frame, or from later versions a window.
+check "the clock is a window named by its title" grep -qE "^  (frame|window) \| Orvalen \| 18:10" "$E2E_WORK/clock-tree"
 
 # A listener hears every change of a description while the wall clock steps
 # through the last second of the minute, which turns the dial, into the next.
@@ -60,6 +62,7 @@ at_spi tree "$APP_PID" | tee "$E2E_WORK/dialog-tree" >&2
 while IFS= read -r control; do
     check "the dialog has a $control" grep -qF "$control |" "$E2E_WORK/dialog-tree"
 done <<'EOF2'
+dialog | Orvalen
 radio button | ノーマルスタイル
 radio button | スマートスタイル
 radio button | エンブレムスタイル

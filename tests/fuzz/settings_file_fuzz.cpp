@@ -4,35 +4,27 @@
 // may crash the clock or leave it without a face.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <string_view>
 
 #include "shell/form1.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        char name[] = "/tmp/orvalen-fuzz-XXXXXX";
-        if (!mkdtemp(name)) std::abort();
-        return std::filesystem::path(name);
-    }();
+// One folder for the whole run, removed as the fuzzer exits.
+const orvalen::testing::TempFolder& Folder() {
+    static const orvalen::testing::TempFolder folder;
     return folder;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    {
-        std::ofstream file(Folder() / "setting.dat", std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    Folder().Write("setting.dat", std::string_view(reinterpret_cast<const char*>(data), size));
     orvalen::testing::FakeServices services;
-    services.folder = Folder().string();
+    services.folder = Folder().Path("");
     services.SetTime({2028, 2, 29, 23, 59, 59});
     orvalen::Settings settings;
     orvalen::DragValues drag;

@@ -87,6 +87,7 @@ QString AccessibleName(QWidget* w) { return QAccessible::queryAccessibleInterfac
 
 TEST_F(DialogWindowTest, AssistiveTechnologyNamesTheControlsByTheirWordsAndPressesOk) {
     SettingsDialog& d = Open();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&d)->role(), QAccessible::Dialog);
     QStringList names;
     for (QWidget* w : Options(d)) names << AccessibleName(w);
     for (QWidget* w : Checks(d)) names << AccessibleName(w);
