@@ -1,14 +1,13 @@
-// The core's cost per call: the two timer handlers and every face with its
-// options, without a display.
+// The core's cost per call: the clock tick, the reveal tick and every style
+// with its options, without a display.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
-#include "layout/display_modes.h"
 #include "layout/options.h"
-#include "shell/form1.h"
+#include "shell/main_form.h"
 #include "support/fakes.h"
 
 namespace orvalen {
@@ -22,68 +21,64 @@ LocalDateTime TickTime(std::int64_t tick) {
             static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)};
 }
 
-// The main window's shell loaded with default settings and a set clock.
-struct LoadedForm : testing::ShellRig {
+// The main form loaded with default settings and a set clock.
+struct LoadedForm : testing::FormRig {
     explicit LoadedForm(std::string amPm) {
         services.SetTime(TickTime(0));
-        form.Form_Load();
+        form.Load();
         settings.AmPmOption = std::move(amPm);
+        form.SettingsChanged();
     }
 };
 
-void Timer1(benchmark::State& state, std::string amPm) {
+void ClockTick(benchmark::State& state, std::string amPm) {
     LoadedForm loaded(std::move(amPm));
     std::int64_t tick = 0;
     for (auto _ : state) {
         loaded.services.readings.front() = TickTime(++tick);
-        loaded.form.Timer1_Timer();
+        loaded.form.OnClockTick();
         benchmark::DoNotOptimize(loaded.form.window);
     }
 }
 
-void Timer2(benchmark::State& state) {
+void RevealTick(benchmark::State& state) {
     LoadedForm loaded("off");
     for (auto _ : state) {
-        loaded.form.Timer2_Timer();
+        loaded.form.OnRevealTick();
         benchmark::DoNotOptimize(loaded.form.window);
     }
 }
 
-struct FaceCase {
+struct StyleCase {
     const char* name;
-    void (*layout)(MainWindow&);
-    bool banner;
-    bool amPm;
+    Choices choices;
 };
 
-// A face as startup and the settings dialog apply it: the layout, then the
-// options that are on.
-constexpr FaceCase Faces[] = {
-    {"LayoutNormal", LayoutNormal, false, false},
-    {"LayoutMini", LayoutMini, false, false},
-    {"LayoutEmblem", LayoutEmblem, false, false},
-    {"LayoutNormal+banner", LayoutNormal, true, false},
-    {"LayoutNormal+ampm", LayoutNormal, false, true},
-    {"LayoutNormal+banner+ampm", LayoutNormal, true, true},
-    {"LayoutMini+banner+ampm", LayoutMini, true, true},
-    {"LayoutEmblem+banner+ampm", LayoutEmblem, true, true},
+// A style as startup applies it: the layout, then the options that are on.
+constexpr StyleCase Styles[] = {
+    {"LayoutNormal", {Style::Normal, {false, true, false}}},
+    {"LayoutMini", {Style::Mini, {false, true, false}}},
+    {"LayoutEmblem", {Style::Emblem, {false, true, false}}},
+    {"LayoutNormal+banner", {Style::Normal, {true, true, false}}},
+    {"LayoutNormal+ampm", {Style::Normal, {false, true, true}}},
+    {"LayoutNormal+banner+ampm", {Style::Normal, {true, true, true}}},
+    {"LayoutMini+banner+ampm", {Style::Mini, {true, true, true}}},
+    {"LayoutEmblem+banner+ampm", {Style::Emblem, {true, true, true}}},
 };
 
-void Face(benchmark::State& state, const FaceCase& face) {
-    MainWindow window;
+void Layout(benchmark::State& state, const StyleCase& style) {
+    MainWindowModel window;
     for (auto _ : state) {
-        face.layout(window);
-        if (face.banner) ApplyBannerOption(window, "on");
-        if (face.amPm) ApplyAmPmOption(window, "on");
+        ApplyChoicesAtStart(window, style.choices);
         benchmark::DoNotOptimize(window);
     }
 }
 
 void RegisterAll() {
-    benchmark::RegisterBenchmark("Timer1_Timer/24h", Timer1, "off");
-    benchmark::RegisterBenchmark("Timer1_Timer/12h", Timer1, "on");
-    benchmark::RegisterBenchmark("Timer2_Timer", Timer2);
-    for (const FaceCase& face : Faces) benchmark::RegisterBenchmark(face.name, Face, face);
+    benchmark::RegisterBenchmark("ClockTick/24h", ClockTick, "off");
+    benchmark::RegisterBenchmark("ClockTick/12h", ClockTick, "on");
+    benchmark::RegisterBenchmark("RevealTick", RevealTick);
+    for (const StyleCase& style : Styles) benchmark::RegisterBenchmark(style.name, Layout, style);
 }
 
 }  // namespace

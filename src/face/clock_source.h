@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ctime>
-
 namespace orvalen {
 
 // One reading of the local date and time.
@@ -14,10 +12,8 @@ struct LocalDateTime {
     int second;  // 0..60
 };
 
-// The local date and time of an instant, in the C library's zone (TZ), so
-// that daylight saving and a faked clock apply as everywhere else.
-LocalDateTime LocalDateTimeAt(std::time_t instant);
-
+// The local date and time as the system tells them, in its zone of the
+// moment: a port each platform implements.
 class ClockSource {
 public:
     virtual LocalDateTime Now() = 0;

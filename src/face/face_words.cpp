@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/words.h"
 #include "face/readouts.h"
 #include "face/text_fields.h"
 
@@ -28,11 +27,11 @@ void AppendDigits(std::string& out, const Surface& s, Bank bank, std::initialize
     }
 }
 
-void AppendTime(std::string& out, const Surface& s, std::string_view amPmOption) {
+void AppendTime(std::string& out, const Surface& s, bool twelveHour) {
     AppendDigits(out, s, Bank::LargeDigits, {Element::HourTens, Element::HourUnits});
     out += ':';
     AppendDigits(out, s, Bank::LargeDigits, {Element::MinuteTens, Element::MinuteUnits});
-    if (amPmOption != OnWord) return;
+    if (!twelveHour) return;
     if (Shown(s, Element::AmMark, Bank::Marks) == AmBright) out.append(" ").append(AmWord);
     else if (Shown(s, Element::PmMark, Bank::Marks) == PmBright) out.append(" ").append(PmWord);
 }
@@ -57,12 +56,18 @@ void AppendWeekday(std::string& out, const Surface& s) {
 
 }  // namespace
 
-std::string FaceInWords(const Surface& surface, std::string_view amPmOption) {
+std::string FaceInWords(const Surface& surface, bool twelveHour) {
     std::string words;
-    AppendTime(words, surface, amPmOption);
+    AppendTime(words, surface, twelveHour);
     words.append(Separator);
     AppendDate(words, surface);
     AppendWeekday(words, surface);
+    return words;
+}
+
+std::optional<std::string> SpokenFace::Update(std::string words) {
+    if (words == told_) return std::nullopt;
+    told_ = words;
     return words;
 }
 

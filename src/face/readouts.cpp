@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/words.h"
 #include "face/text_fields.h"
 
 namespace orvalen {
@@ -41,9 +40,9 @@ private:
 
 }  // namespace
 
-void ShowTime(Surface& surface, std::string_view timeText, std::string_view amPmOption) {
+void ShowTime(Surface& surface, std::string_view timeText, bool twelveHour) {
     TimeBuffer t(timeText);
-    if (amPmOption == OnWord) {
+    if (twelveHour) {
         const int hour = NumericValue(GetField(timeText, ":", 1));
         const bool afternoon = hour >= 12;
         surface.SetPicture(Element::AmMark, BankEntry(Bank::Marks, afternoon ? AmDim : AmBright));

@@ -11,8 +11,8 @@ namespace orvalen {
 inline constexpr std::array<std::string_view, 7> WeekdayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 // The hour and minute digits from a time text "H:mm:ss"; in 12-hour form
-// (amPmOption exactly "on") also the am and pm marks.
-void ShowTime(Surface& surface, std::string_view timeText, std::string_view amPmOption);
+// also the am and pm marks.
+void ShowTime(Surface& surface, std::string_view timeText, bool twelveHour);
 
 // Lights today's label and dims every other one. An unknown name changes
 // nothing.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/units.h"
-#include "common/words.h"
+#include "layout/styles.h"
 
 namespace orvalen {
 namespace {
@@ -24,8 +24,8 @@ constexpr std::array<Element, 6> TimeRow = {
 
 }  // namespace
 
-void ApplyBannerOption(MainWindow& window, std::string_view word) {
-    if (word != OnWord) return;
+void ApplyBannerOption(MainWindowModel& window, bool on) {
+    if (!on) return;
     Surface& s = window.elements;
     s.SetVisible(Element::Banner, true);
     window.SetHeight(window.Height() + BannerGrowth);
@@ -33,20 +33,34 @@ void ApplyBannerOption(MainWindow& window, std::string_view word) {
     for (Element e : BannerMoves) s.SetTop(e, s[e].top + BannerDrop);
 }
 
-void ApplyAmPmOption(MainWindow& window, std::string_view word) {
+void ApplyAmPmOption(MainWindowModel& window, bool on) {
     Surface& s = window.elements;
-    if (word == OnWord) {
+    if (on) {
         for (Element e : TimeRow) s.SetLeft(e, s[e].left + AmPmShift);
         const double markTop = s[Element::HourTens].top;
         s.SetLeft(Element::AmMark, 0);
         s.SetTop(Element::AmMark, markTop);
         s.SetLeft(Element::PmMark, 0);
         s.SetTop(Element::PmMark, markTop + PmMarkDrop);
-    } else if (word == OffWord) {
+    } else {
         for (Element e : TimeRow) s.SetLeft(e, StandardLeft(e));
         s.SetLeft(Element::AmMark, ParkedLeft);
         s.SetLeft(Element::PmMark, ParkedLeft);
     }
+}
+
+void ApplyChoicesAtStart(MainWindowModel& window, const Choices& choices) {
+    LayoutFor(window, choices.style);
+    if (choices[Option::Banner]) ApplyBannerOption(window, true);
+    if (!choices[Option::Dial]) window.elements.SetVisible(Element::SecondsDial, false);
+    if (choices[Option::AmPm]) ApplyAmPmOption(window, true);
+}
+
+void ApplyChoices(MainWindowModel& window, const Choices& choices) {
+    LayoutFor(window, choices.style);
+    ApplyBannerOption(window, choices[Option::Banner]);
+    window.elements.SetVisible(Element::SecondsDial, choices[Option::Dial]);
+    ApplyAmPmOption(window, choices[Option::AmPm]);
 }
 
 }  // namespace orvalen

@@ -4,9 +4,8 @@
 // am/pm. The banner and the "on" form of the am/pm marks move things
 // relative to where the layout put them.
 
-#include <string_view>
-
-#include "face/main_window.h"
+#include "common/choices.h"
+#include "face/main_window_model.h"
 #include "layout/placements.h"
 
 namespace orvalen {
@@ -16,11 +15,20 @@ inline constexpr double BannerDrop = 435;         // added to the Top of what mo
 inline constexpr double AmPmShift = 449.37;       // added to the Left of the time row
 inline constexpr double PmMarkDrop = 255;         // pm mark below the am mark
 
-// Only the word "on" does anything.
-void ApplyBannerOption(MainWindow& window, std::string_view word);
+// Off does nothing.
+void ApplyBannerOption(MainWindowModel& window, bool on);
 
-// "on" shows the marks and shifts the time row; "off" puts the row back and
-// parks the marks; any other word does nothing.
-void ApplyAmPmOption(MainWindow& window, std::string_view word);
+// On shows the marks and shifts the time row; off puts the row back and
+// parks the marks.
+void ApplyAmPmOption(MainWindowModel& window, bool on);
+
+// The style's layout, then the options in the order banner, dial, am/pm
+// marks, as the start applies them: only what is on, since a fresh window
+// shows its dial and keeps its marks where they were made.
+void ApplyChoicesAtStart(MainWindowModel& window, const Choices& choices);
+
+// The same as the dialog applies it: the dial shown or hidden, the marks
+// shown or parked.
+void ApplyChoices(MainWindowModel& window, const Choices& choices);
 
 }  // namespace orvalen

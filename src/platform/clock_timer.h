@@ -16,12 +16,15 @@ class ClockTimer final : public QObject {
 public:
     explicit ClockTimer(std::function<void()> tick);
 
+    // From now on, until the end.
+    void Start();
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
     void Aim();
-    void Start(std::chrono::milliseconds wait);
+    void StartWaiting(std::chrono::milliseconds wait);
 
     std::function<void()> tick_;
     QBasicTimer timer_;

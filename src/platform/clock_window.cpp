@@ -37,10 +37,14 @@ QAccessibleInterface* ClockAsWindow(const QString&, QObject* object) {
 
 }  // namespace
 
-ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), runner_(runner), form_(form), pictures_(pictures),
+ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      app_(app),
+      model_(app.Main().window),
+      pictures_(pictures),
+      frame_(model_.elements),
       clockTimer_([this] {
-          runner_.Run([this] { form_.Timer1_Timer(); });
+          app_.ClockTick();
           Describe();
       }) {
     // A clock started at login must not take the user's typing; a click
@@ -62,13 +66,9 @@ ClockWindow::ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& p
     // one more copy.
     if (server_) setAttribute(Qt::WA_PaintOnScreen);
     setMouseTracking(true);
-    for (int i = 0; i < ElementCount; ++i) {
-        const ElementState& state = form_.window.elements[static_cast<Element>(i)];
-        onScreen_[i] = {state, ToQRect(state.Place())};
-    }
 
     revealTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&revealTimer_, &QTimer::timeout, this, [this] { runner_.Run([this] { form_.Timer2_Timer(); }); });
+    connect(&revealTimer_, &QTimer::timeout, this, [this] { app_.RevealTick(); });
 }
 
 ClockWindow::~ClockWindow() { QAccessible::removeActivationObserver(this); }
@@ -80,19 +80,11 @@ void ClockWindow::SetRevealTimerEnabled(bool enabled) {
     else if (!revealTimer_.isActive()) revealTimer_.start(RevealIntervalMs);
 }
 
-void ClockWindow::Sync() {
-    const MainWindow& model = form_.window;
+void ClockWindow::Present() {
     QRegion changed;
-    for (int i = 0; i < ElementCount; ++i) {
-        const ElementState& now = model.elements[static_cast<Element>(i)];
-        OnScreen& before = onScreen_[i];
-        if (now == before.state) continue;
-        if (before.state.visible) changed += before.rect;
-        before = {now, ToQRect(now.Place())};
-        if (now.visible) changed += before.rect;
-    }
-    const QRect place = ToQRect(model.Place());
-    const bool showing = model.Visible && !place.isEmpty();
+    for (const PixelRect& rect : frame_.Take(model_.elements)) changed += ToQRect(rect);
+    const QRect place = ToQRect(model_.Place());
+    const bool showing = model_.Visible && !place.isEmpty();
     if (showing) Ask(place);
     if (showing != isVisible()) setVisible(showing);
     if (changed.isEmpty()) return;
@@ -119,28 +111,20 @@ void ClockWindow::Ask(const QRect& place) {
 
 void ClockWindow::Reported(PlaceReport report) {
     if (asked_) asked_->moveTopLeft({report.where.x, report.where.y});
-    runner_.Run([&] { form_.WindowStandsAt(report); });
+    app_.WindowStandsAt(report);
 }
 
-bool ClockWindow::StartSystemMove() {
-    if (!capture_.Holding() || !windowHandle() || !windowHandle()->startSystemMove()) return false;
-    capture_.HandOver();
-    return true;
-}
+bool ClockWindow::StartSystemMove() { return windowHandle() && windowHandle()->startSystemMove(); }
 
 void ClockWindow::accessibilityActiveChanged(bool active) {
     if (active) Describe();
 }
 
-// Only while assistive technology listens, and only when the words change,
-// after a tick has set the face: nothing per tick for anyone else, and no
-// announcement per tick for those who listen.
+// Only while assistive technology listens, after a tick has set the face:
+// nothing per tick for anyone else.
 void ClockWindow::Describe() {
     if (!QAccessible::isActive()) return;
-    std::string words = form_.FaceInWords();
-    if (words == described_) return;
-    described_ = std::move(words);
-    setAccessibleDescription(QString::fromStdString(described_));
+    if (const auto words = spoken_.Update(app_.Main().FaceInWords())) setAccessibleDescription(QString::fromStdString(*words));
 }
 
 void ClockWindow::DrawInServer(const QRegion& dirty) {
@@ -148,15 +132,10 @@ void ClockWindow::DrawInServer(const QRegion& dirty) {
     server_->Flush();
 }
 
-// Every visible element that meets the dirty rectangle, bottom first, on white.
 template <typename Canvas>
-void ClockWindow::Compose(Canvas& canvas, QRect dirty) const {
+void ClockWindow::Compose(Canvas& canvas, const QRect& dirty) const {
     canvas.Fill(dirty);
-    for (Element e : PaintOrder) {
-        const OnScreen& element = onScreen_[Index(e)];
-        if (element.state.visible && element.rect.intersects(dirty))
-            canvas.Draw(element.state.picture, element.rect.topLeft(), dirty);
-    }
+    frame_.ForEachPictureIn(FromQRect(dirty), [&](PictureId id, PixelPoint at) { canvas.Draw(id, {at.x, at.y}, dirty); });
 }
 
 void ClockWindow::paintEvent(QPaintEvent* event) {
@@ -189,38 +168,24 @@ void ClockWindow::QueueRemainingPictures() {
 // under the pointer. Where the compositor places windows the model's window
 // never moves, and the global position is only a guess of Qt's.
 DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {
-    const QPointF global = CompositorPlacesWindows() ? event.position() + ToQRect(form_.window.Place()).topLeft()
-                                                     : event.globalPosition();
+    const QPointF global =
+        CompositorPlacesWindows() ? event.position() + ToQRect(model_.Place()).topLeft() : event.globalPosition();
     return {global.x(), global.y()};
 }
 
-void ClockWindow::mousePressEvent(QMouseEvent* event) {
-    const DesktopPoint pointer = PointerOf(*event);
-    const ControlPoint p = PointIn(form_.window, capture_.Press(TargetAt(form_.window, pointer)), pointer);
-    runner_.Run([&] { form_.MouseDown(p.target, p.x, p.y); });
-}
+void ClockWindow::mousePressEvent(QMouseEvent* event) { app_.PointerPressed(PointerOf(*event)); }
 
-void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
-    const DesktopPoint pointer = PointerOf(*event);
-    const ControlPoint p = PointIn(form_.window, capture_.Move(TargetAt(form_.window, pointer)), pointer);
-    runner_.Run([&] { form_.MouseMove(p.target, p.x, p.y); });
-}
+void ClockWindow::mouseMoveEvent(QMouseEvent* event) { app_.PointerMoved(PointerOf(*event)); }
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const PointerTarget target = capture_.Release(event->buttons() != Qt::NoButton);
-    runner_.Run([&] { form_.MouseUp(target); });
-    if (capture_.IsClick(TargetAt(form_.window, PointerOf(*event)))) runner_.Run([&] { form_.Click(target); });
+    app_.PointerReleased(PointerOf(*event), event->buttons() != Qt::NoButton);
 }
 
-void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    mousePressEvent(event);
-    const PointerTarget target = capture_.Pressed();
-    runner_.Run([&] { form_.DblClick(target); });
-}
+void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) { app_.PointerDoubleClicked(PointerOf(*event)); }
 
 void ClockWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    runner_.Run([this] { form_.ClosedByWindowSystem(); });
+    app_.ClosedByWindowSystem();
 }
 
 }  // namespace orvalen

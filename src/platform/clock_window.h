@@ -3,15 +3,13 @@
 #include <QAccessible>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <optional>
-#include <string>
 
+#include "face/face_words.h"
+#include "face/shown_frame.h"
 #include "platform/clock_timer.h"
-#include "platform/handler_runner.h"
-#include "shell/form1.h"
-#include "shell/pointer_routing.h"
+#include "shell/clock_app.h"
 
 namespace orvalen {
 
@@ -19,25 +17,25 @@ class PictureSet;
 class PlaceWatch;
 class ServerPictures;
 
-// The main window on the screen: shows the model's elements, feeds the
-// pointer and both timers into the shell, and tells assistive technology
-// what the face shows.
+// The main window on the screen: shows the clock's model, feeds the pointer
+// and both timers into the clock, and tells assistive technology what the
+// face shows.
 class ClockWindow final : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
-    ClockWindow(HandlerRunner& runner, Form1& form, const PictureSet& pictures);
+    ClockWindow(ClockApp& app, const PictureSet& pictures);
     ~ClockWindow() override;
 
-    // Brings the screen up to the model: position, size, visibility, and a
-    // repaint of exactly the elements that changed.
-    void Sync();
+    // Brings the screen up to the model: place, size, visibility, and the
+    // rectangles of the face that changed.
+    void Present();
 
     // Hands the drag held on the window to the window system's own move.
     bool StartSystemMove();
 
+    void StartClockTimer() { clockTimer_.Start(); }
     void SetRevealTimerEnabled(bool enabled);
-    bool RevealTimerActive() const { return revealTimer_.isActive(); }
 
     // None while the window is drawn inside the X server.
     QPaintEngine* paintEngine() const override;
@@ -57,12 +55,12 @@ private:
     void Ask(const QRect& place);
     void Reported(PlaceReport report);
     template <typename Canvas>
-    void Compose(Canvas& canvas, QRect dirty) const;
+    void Compose(Canvas& canvas, const QRect& dirty) const;
     void DrawInServer(const QRegion& dirty);
     void QueueRemainingPictures();
 
-    HandlerRunner& runner_;
-    Form1& form_;
+    ClockApp& app_;
+    const MainWindowModel& model_;
     const PictureSet& pictures_;
     std::unique_ptr<ServerPictures> server_;
     std::unique_ptr<PlaceWatch> placeWatch_;
@@ -70,16 +68,10 @@ private:
     // system: the window is asked again only when the model leaves it.
     std::optional<QRect> asked_;
     bool restQueued_ = false;
-    // What the screen shows of each element, and where, in window pixels.
-    struct OnScreen {
-        ElementState state;
-        QRect rect;
-    };
-    std::array<OnScreen, ElementCount> onScreen_;
+    ShownFrame frame_;
     ClockTimer clockTimer_;
     QTimer revealTimer_;
-    PointerCapture capture_;
-    std::string described_;
+    SpokenFace spoken_;
 };
 
 }  // namespace orvalen

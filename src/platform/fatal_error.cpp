@@ -8,18 +8,12 @@
 #include "common/words.h"
 
 namespace orvalen {
-namespace {
-bool ending = false;
-}
 
-bool EndingWithError() { return ending; }
-
-void ReportFatalError(const std::exception& error) {
-    ending = true;
-    std::fprintf(stderr, "orvalen: %s\n", error.what());
+void ReportFatalError(const std::string& message) {
+    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
     std::fflush(stderr);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QString::fromUtf8(ProgramTitle), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, QString::fromUtf8(ProgramTitle), QString::fromLocal8Bit(message));
     std::_Exit(1);
 }
 

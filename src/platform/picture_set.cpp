@@ -41,7 +41,7 @@ PictureSet::PictureSet(qreal devicePixelRatio) : density_(devicePixelRatio > 1 ?
 QImage PictureSet::Image(PictureId id) const {
     const QImage image = Reader(density_, id)->read();
     // The header was checked at start; only damaged data can fail here.
-    if (image.isNull()) ReportFatalError(std::runtime_error("The picture " + Named(density_, id) + " is damaged."));
+    if (image.isNull()) ReportFatalError("The picture " + Named(density_, id) + " is damaged.");
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

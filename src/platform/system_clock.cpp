@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "face/local_time.h"
 #include "platform/clock_timer.h"
 
 namespace orvalen {

@@ -6,7 +6,7 @@
 
 namespace orvalen {
 
-PointerTarget TargetAt(const MainWindow& window, DesktopPoint point) {
+PointerTarget TargetAt(const MainWindowModel& window, DesktopPoint point) {
     const PixelRect place = window.Place();
     const PixelPoint local{static_cast<int>(std::lround(point.x)) - place.left,
                            static_cast<int>(std::lround(point.y)) - place.top};
@@ -17,7 +17,7 @@ PointerTarget TargetAt(const MainWindow& window, DesktopPoint point) {
     return std::nullopt;
 }
 
-ControlPoint PointIn(const MainWindow& window, PointerTarget target, DesktopPoint point) {
+ControlPoint PointIn(const MainWindowModel& window, PointerTarget target, DesktopPoint point) {
     double x = TwipsFrom(point.x, window.Left);
     double y = TwipsFrom(point.y, window.Top);
     if (target) {

@@ -5,10 +5,14 @@
 // while a button is held, every move and the release go to the control that
 // was pressed.
 
-#include "face/main_window.h"
-#include "shell/form1.h"
+#include <optional>
+
+#include "face/main_window_model.h"
 
 namespace orvalen {
+
+// The control that receives a pointer event; none means the bare window.
+using PointerTarget = std::optional<Element>;
 
 // The pointer on the desktop, in pixels and their fractions.
 struct DesktopPoint {
@@ -26,8 +30,8 @@ struct ControlPoint {
     float y = 0;
 };
 
-PointerTarget TargetAt(const MainWindow& window, DesktopPoint point);
-ControlPoint PointIn(const MainWindow& window, PointerTarget target, DesktopPoint point);
+PointerTarget TargetAt(const MainWindowModel& window, DesktopPoint point);
+ControlPoint PointIn(const MainWindowModel& window, PointerTarget target, DesktopPoint point);
 
 class PointerCapture final {
 public:

@@ -12,13 +12,13 @@ bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, 
                        [&](const Screen& screen) { return screen.available.Intersected(asked) == asked; });
 }
 
-void BringBackIfLost(MainWindow& window, const Screens& screens) {
+void BringBackIfLost(MainWindowModel& window, const Screens& screens) {
     if (AnyScreenShows(screens, window.Place())) return;
     window.Left = DesignWindowLeft;
     window.Top = DesignWindowTop;
 }
 
-void WindowPlace::Report(MainWindow& window, PlaceReport report, const Screens& screens) {
+void WindowPlace::Report(MainWindowModel& window, PlaceReport report, const Screens& screens) {
     const PixelRect asked = window.Place();
     if (report.unansweredMove && standing_ && MoveIgnored(*report.unansweredMove, *standing_, report.where, screens))
         ignoresMoves_ = true;
@@ -30,6 +30,12 @@ void WindowPlace::Report(MainWindow& window, PlaceReport report, const Screens& 
     }
     window.Left = static_cast<float>(PixelsToTwips(report.where.x));
     window.Top = static_cast<float>(PixelsToTwips(report.where.y));
+}
+
+bool WindowPlace::HandDragOver(WindowSystem& windows, WindowRole window, DragValues& drag) const {
+    if (!WindowSystemMoves() || !windows.StartSystemMove(window)) return false;
+    drag.Release();
+    return true;
 }
 
 }  // namespace orvalen

@@ -8,8 +8,10 @@
 
 #include <optional>
 
+#include "common/drag_values.h"
 #include "common/pixel_rect.h"
-#include "face/main_window.h"
+#include "face/main_window_model.h"
+#include "shell/ports.h"
 
 namespace orvalen {
 
@@ -32,13 +34,19 @@ public:
     // for, so that it is asked for once more, only the first time the first
     // placement is off it; after that the window system's word stands, and
     // a refused place is not asked for again.
-    void Report(MainWindow& window, PlaceReport report, const Screens& screens);
+    void Report(MainWindowModel& window, PlaceReport report, const Screens& screens);
 
     // Whether a drag goes to the window system's own move: where the
     // compositor places every window, or once the window manager has
     // ignored one of the program's own moves without a word.
     bool WindowSystemMoves() const { return compositorPlaces_ || ignoresMoves_; }
     void CompositorPlacesWindows() { compositorPlaces_ = true; }
+
+    // At a drag's first move, not at the press: a click or a tap, which
+    // moves nothing, stays the program's, and so does a double-click. The
+    // same for both windows. True when the window system took the drag,
+    // which is then over for the program.
+    bool HandDragOver(WindowSystem& windows, WindowRole window, DragValues& drag) const;
 
 private:
     std::optional<PixelPoint> standing_;
@@ -55,6 +63,6 @@ bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, 
 // A clock that no screen shows (its screen has gone, the resolution was
 // lowered) could be neither moved nor ended by a double-click: it goes to
 // its design place, as a start puts it.
-void BringBackIfLost(MainWindow& window, const Screens& screens);
+void BringBackIfLost(MainWindowModel& window, const Screens& screens);
 
 }  // namespace orvalen

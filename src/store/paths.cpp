@@ -23,6 +23,16 @@ std::string FolderOf(std::string_view path) {
     return std::string(path.substr(0, lastSeparator));
 }
 
+bool IsAbsolutePath(std::string_view path) {
+#ifdef _WIN32
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const bool fromDrive = path.size() >= 3 && isLetter(path[0]) && path[1] == ':' && path[2] == PathSeparator;
+    return fromDrive || path.starts_with("\\\\");
+#else
+    return path.starts_with(PathSeparator);
+#endif
+}
+
 std::string_view NameOf(std::string_view path) {
     const auto lastSeparator = path.rfind(PathSeparator);
     if (lastSeparator == std::string_view::npos) return path;

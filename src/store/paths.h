@@ -21,6 +21,11 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // JoinPath(FolderOf(path), name) names a file beside path.
 std::string FolderOf(std::string_view path);
 
+// Whether a path names the same file from every working folder: from the
+// root ("/etc"), or on Windows from a drive's root ("C:\Users") or a
+// server's share ("\\server\share").
+bool IsAbsolutePath(std::string_view path);
+
 // Everything after the last separator.
 std::string_view NameOf(std::string_view path);
 

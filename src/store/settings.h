@@ -14,7 +14,7 @@ inline constexpr std::string_view SettingsFileName = "setting.dat";
 // The fields are kept as text: a word that is none of the expected ones is
 // carried through unchanged.
 struct Settings final {
-    std::string DisplayMode{NormalMode};
+    std::string DisplayMode{WordOf(Style::Normal)};  // the style
     std::string BannerOption{OffWord};
     std::string DialOption{OnWord};
     std::string AmPmOption{OffWord};

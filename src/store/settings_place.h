@@ -27,8 +27,10 @@ struct SettingsPlace final {
 
 using FileExists = std::function<bool(const std::string& path)>;
 
+class FileSystem;
+
 // Whether a settings file is at path, as the store reads it.
-bool SettingsFileExists(const std::string& path);
+FileExists SettingsFileExists(FileSystem& files);
 
 // Beside the program when its folder is writable: read and written there,
 // and no other file is read, so that a save always shows at the next start.
@@ -37,10 +39,10 @@ bool SettingsFileExists(const std::string& path);
 // from beside the program when a file is there (a default an administrator
 // put there), else the defaults. Without an absolute XDG_CONFIG_HOME or HOME
 // the user has no such folder, and the program's folder is the only place.
-SettingsPlace WhereSettingsLive(const SettingsPlaceFacts& facts, const FileExists& exists = SettingsFileExists);
+SettingsPlace WhereSettingsLive(const SettingsPlaceFacts& facts, const FileExists& exists);
 
 // Makes the folder the place wants made, if any, private to the user.
 // Throws StoreError naming the folder that could not be made.
-void MakeSettingsFolder(const SettingsPlace& place);
+void MakeSettingsFolder(const SettingsPlace& place, FileSystem& files);
 
 }  // namespace orvalen

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/form1.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -23,15 +22,12 @@ const orvalen::testing::TempFolder& Folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Folder().Write("setting.dat", std::string_view(reinterpret_cast<const char*>(data), size));
-    orvalen::testing::FakeServices services;
-    services.folder = Folder().Path("");
-    services.SetTime({2028, 2, 29, 23, 59, 59});
-    orvalen::Settings settings;
-    orvalen::DragValues drag;
-    orvalen::Form1 form(services, settings, drag);
-    form.Form_Load();
+    orvalen::testing::FormRig rig;
+    rig.services.folder = Folder().Path("");
+    rig.services.SetTime({2028, 2, 29, 23, 59, 59});
+    rig.form.Load();
 
-    const orvalen::MainWindow& w = form.window;
+    const orvalen::MainWindowModel& w = rig.form.window;
     const bool aFace = w.WidthPixels() == 283 && (w.HeightPixels() == 386 || w.HeightPixels() == 415 ||
                                                   w.HeightPixels() == 104 || w.HeightPixels() == 133 ||
                                                   w.HeightPixels() == 285 || w.HeightPixels() == 314);

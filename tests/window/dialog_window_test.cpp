@@ -13,12 +13,12 @@ using testing::WindowTest;
 class DialogWindowTest : public WindowTest {
 protected:
     SettingsDialog& Open() {
-        runtime.Run([this] {
+        platform.app().Run([this] {
             form().MouseMove(Element::Emblem, 1, 1);
             form().Click(Element::RevealStrip);
         });
         QCoreApplication::processEvents();
-        SettingsDialog* dialog = runtime.settingsDialog();
+        SettingsDialog* dialog = platform.settingsDialog();
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
@@ -56,13 +56,13 @@ TEST_F(DialogWindowTest, OkAppliesTheChoicesAndUnloadsTheDialog) {
     SettingsDialog& d = Open();
     QTest::mouseClick(Options(d)[1], Qt::LeftButton);
     QTest::mouseClick(Checks(d)[2], Qt::LeftButton);
-    EXPECT_EQ(runtime.form().window.HeightPixels(), 386) << "nothing applies before OK";
+    EXPECT_EQ(form().window.HeightPixels(), 386) << "nothing applies before OK";
     QTest::mouseClick(OkArea(d), Qt::LeftButton, {}, QPoint(5, 5));
     QCoreApplication::processEvents();
-    EXPECT_EQ(runtime.settingsDialog(), nullptr);
+    EXPECT_EQ(platform.settingsDialog(), nullptr);
     EXPECT_EQ(form().window.HeightPixels(), 104);
     EXPECT_EQ(form().window.elements[Element::AmMark].left, 0);
-    EXPECT_EQ(runtime.clockWindow().size(), QSize(283, 104));
+    EXPECT_EQ(platform.clockWindow().size(), QSize(283, 104));
 }
 
 TEST_F(DialogWindowTest, KeysOperateTheControlsButEnterAndEscapeDoNothing) {
@@ -78,7 +78,7 @@ TEST_F(DialogWindowTest, KeysOperateTheControlsButEnterAndEscapeDoNothing) {
     QTest::keyClick(&d, Qt::Key_Return);
     QTest::keyClick(&d, Qt::Key_Escape);
     QCoreApplication::processEvents();
-    EXPECT_EQ(runtime.settingsDialog(), &d);
+    EXPECT_EQ(platform.settingsDialog(), &d);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(form().window.HeightPixels(), 386);
 }
@@ -104,7 +104,7 @@ TEST_F(DialogWindowTest, AssistiveTechnologyNamesTheControlsByTheirWordsAndPress
     QTest::mouseClick(Options(d)[2], Qt::LeftButton);
     ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
-    EXPECT_EQ(runtime.settingsDialog(), nullptr) << "the press applies and unloads, as a click does";
+    EXPECT_EQ(platform.settingsDialog(), nullptr) << "the press applies and unloads, as a click does";
     EXPECT_EQ(form().window.HeightPixels(), 285);
 }
 
@@ -113,7 +113,7 @@ TEST_F(DialogWindowTest, ClosingByTheWindowSystemDiscardsTheChoices) {
     QTest::mouseClick(Options(d)[2], Qt::LeftButton);
     d.close();
     QCoreApplication::processEvents();
-    EXPECT_EQ(runtime.settingsDialog(), nullptr);
+    EXPECT_EQ(platform.settingsDialog(), nullptr);
     EXPECT_EQ(form().window.HeightPixels(), 386);
     SettingsDialog& again = Open();
     EXPECT_TRUE(Options(again)[0]->isChecked()) << "a new dialog shows the settings as they are";

@@ -16,7 +16,7 @@ TEST_F(WindowTest, AtRatioTwoTheSlotsHoldThePicturesDrawnForThatDensity) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2);
     const QImage shot = Shot();
     ASSERT_EQ(shot.size(), QSize(566, 772)) << "the model stays in logical pixels";
-    EXPECT_EQ(runtime.clockWindow().size(), QSize(283, 386));
+    EXPECT_EQ(platform.clockWindow().size(), QSize(283, 386));
     struct At {
         int x, y;
         PictureId picture;

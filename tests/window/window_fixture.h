@@ -6,8 +6,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "platform/form_runtime.h"
 #include "platform/picture_set.h"
+#include "platform/qt_platform.h"
 
 namespace orvalen::testing {
 
@@ -19,6 +19,7 @@ public:
 
 class WindowTest : public ::testing::Test {
 public:
+    // The pictures as the tests expect them, apart from the clock's own set.
     static const PictureSet& Pictures() {
         static const PictureSet pictures(qApp->devicePixelRatio());  // needs the application
         return pictures;
@@ -26,20 +27,18 @@ public:
     static QImage Picture(PictureId id) { return Pictures()[id].toImage().convertToFormat(QImage::Format_RGB32); }
 
 protected:
-    WindowTest() { runtime.Start(); }
+    WindowTest() { platform.Start(); }
 
     // What the main window shows now, one pixel per device pixel.
     QImage Shot() {
         QCoreApplication::processEvents();
-        return runtime.clockWindow().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return platform.clockWindow().grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    void Tick() {
-        runtime.Run([this] { runtime.form().Timer1_Timer(); });
-    }
-    Form1& form() { return runtime.form(); }
+    void Tick() { platform.app().ClockTick(); }
+    MainForm& form() { return platform.app().Main(); }
 
     SettableClock clock;
-    FormRuntime runtime{Pictures(), clock};
+    QtPlatform platform{clock};
 };
 
 }  // namespace orvalen::testing

@@ -12,26 +12,26 @@ PictureId Mark(Mark m) { return BankEntry(Bank::Marks, m); }
 
 struct TimeCase {
     std::string_view text;
-    std::string_view amPm;
+    bool twelveHour;
     std::array<int, 4> digits;  // hour tens, hour units, minute tens, minute units
     bool afternoonLit;          // only looked at in 12-hour form
 };
 
 TEST(ShowTime, SetsTheDigitsAndMarksOfEveryRowOfTheTimeTable) {
     const TimeCase cases[] = {
-        {"9:05:07", "off", {Blank, 9, 0, 5}, false},  {"0:30:00", "off", {Blank, 0, 3, 0}, false},
-        {"18:10:39", "off", {1, 8, 1, 0}, false},     {"0:15:00", "on", {Blank, 0, 1, 5}, false},
-        {"11:59:59", "on", {1, 1, 5, 9}, false},      {"12:00:00", "on", {Blank, 0, 0, 0}, true},
-        {"18:10:39", "on", {Blank, 6, 1, 0}, true},   {"23:45:00", "on", {1, 1, 4, 5}, true},
-        {"18:10:39", "On", {1, 8, 1, 0}, false},      {"23:45:00", "ON", {2, 3, 4, 5}, false},
-        {"09:05:07", "off", {Blank, 9, 0, 5}, false},
+        {"9:05:07", false, {Blank, 9, 0, 5}, false},  {"0:30:00", false, {Blank, 0, 3, 0}, false},
+        {"18:10:39", false, {1, 8, 1, 0}, false},     {"0:15:00", true, {Blank, 0, 1, 5}, false},
+        {"11:59:59", true, {1, 1, 5, 9}, false},      {"12:00:00", true, {Blank, 0, 0, 0}, true},
+        {"18:10:39", true, {Blank, 6, 1, 0}, true},   {"23:45:00", true, {1, 1, 4, 5}, true},
+        {"23:45:00", false, {2, 3, 4, 5}, false},
+        {"09:05:07", false, {Blank, 9, 0, 5}, false},
     };
     for (const TimeCase& c : cases) {
         Surface s;
-        ShowTime(s, c.text, c.amPm);
+        ShowTime(s, c.text, c.twelveHour);
         const Element slots[] = {Element::HourTens, Element::HourUnits, Element::MinuteTens, Element::MinuteUnits};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(s[slots[i]].picture, Large(c.digits[i])) << c.text << " " << c.amPm;
-        if (c.amPm == "on") {
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(s[slots[i]].picture, Large(c.digits[i])) << c.text << " " << c.twelveHour;
+        if (c.twelveHour) {
             EXPECT_EQ(s[Element::AmMark].picture, Mark(c.afternoonLit ? AmDim : AmBright)) << c.text;
             EXPECT_EQ(s[Element::PmMark].picture, Mark(c.afternoonLit ? PmBright : PmDim)) << c.text;
         } else {
@@ -44,8 +44,8 @@ TEST(ShowTime, SetsTheDigitsAndMarksOfEveryRowOfTheTimeTable) {
 
 TEST(ShowTime, LeavesTheMarksAsTheLastTwelveHourTickLeftThem) {
     Surface s;
-    ShowTime(s, "18:10:39", "on");
-    ShowTime(s, "9:00:00", "off");
+    ShowTime(s, "18:10:39", true);
+    ShowTime(s, "9:00:00", false);
     EXPECT_EQ(s[Element::PmMark].picture, Mark(PmBright));
 }
 

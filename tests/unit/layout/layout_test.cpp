@@ -3,7 +3,7 @@
 #include <map>
 
 #include "common/units.h"
-#include "layout/display_modes.h"
+#include "layout/styles.h"
 #include "layout/options.h"
 
 namespace orvalen {
@@ -17,17 +17,22 @@ struct Spot {
 };
 using Geometry = std::map<Element, Spot>;
 
-// The places of the normal face, before any option.
+// A place on the face as the eye finds it, in whole pixels.
+constexpr Spot Px(int x, int y) { return {x * 15.0, y * 15.0}; }
+
+// The normal face before any option, read off the face itself: the time
+// row at the top of the white band, the date beside it, the weekday row
+// under both, the dial between them; the marks and the banner out of sight.
 const Geometry NormalFace = {
-    {E::HourTens, {60, 4800}},       {E::HourUnits, {480, 4800}},    {E::Colon, {900, 4920}},
-    {E::MinuteTens, {1080, 4800}},   {E::MinuteUnits, {1500, 4800}}, {E::AmMark, {7500, 3915}},
-    {E::YearThousands, {2400, 4800}}, {E::YearHundreds, {2580, 4800}}, {E::YearTens, {2760, 4800}},
-    {E::YearUnits, {2940, 4800}},    {E::Month, {3180, 4800}},       {E::DateSlash, {3600, 4800}},
-    {E::Day, {3780, 4800}},          {E::PmMark, {8100, 3855}},      {E::Sunday, {60, 5460}},
-    {E::Monday, {660, 5460}},        {E::Tuesday, {1320, 5460}},     {E::Wednesday, {1920, 5460}},
-    {E::Thursday, {2580, 5460}},     {E::Friday, {3240, 5460}},      {E::Saturday, {3780, 5460}},
-    {E::SecondsDial, {1920, 5025}},  {E::TitleBar, {0, 0}},          {E::Emblem, {0, 420}},
-    {E::Banner, {-60, 4650}},        {E::BottomPanel, {-15, 4635}},  {E::RevealStrip, {15, 5790}},
+    {E::HourTens, Px(4, 320)},       {E::HourUnits, Px(32, 320)},    {E::Colon, Px(60, 328)},
+    {E::MinuteTens, Px(72, 320)},    {E::MinuteUnits, Px(100, 320)}, {E::AmMark, Px(500, 261)},
+    {E::YearThousands, Px(160, 320)}, {E::YearHundreds, Px(172, 320)}, {E::YearTens, Px(184, 320)},
+    {E::YearUnits, Px(196, 320)},    {E::Month, Px(212, 320)},       {E::DateSlash, Px(240, 320)},
+    {E::Day, Px(252, 320)},          {E::PmMark, Px(540, 257)},      {E::Sunday, Px(4, 364)},
+    {E::Monday, Px(44, 364)},        {E::Tuesday, Px(88, 364)},      {E::Wednesday, Px(128, 364)},
+    {E::Thursday, Px(172, 364)},     {E::Friday, Px(216, 364)},      {E::Saturday, Px(252, 364)},
+    {E::SecondsDial, Px(128, 335)},  {E::TitleBar, Px(0, 0)},        {E::Emblem, Px(0, 28)},
+    {E::Banner, Px(-4, 310)},        {E::BottomPanel, Px(-1, 309)},  {E::RevealStrip, Px(1, 386)},
 };
 
 // The mini face: everything below the emblem 281 px higher, the emblem out
@@ -67,7 +72,7 @@ const Element AmPmShifts[] = {E::HourTens, E::HourUnits, E::Colon, E::MinuteTens
 
 struct FaceCase {
     const char* name;
-    void (*layout)(MainWindow&);
+    void (*layout)(MainWindowModel&);
     Geometry (*face)();
     bool banner;
     bool amPm;
@@ -108,10 +113,10 @@ constexpr double Hundredth = 0.01 * TwipsPerPixel;
 
 TEST(Layouts, PlaceEveryElementOfEveryFaceWithEveryOption) {
     for (const FaceCase& c : Faces) {
-        MainWindow w;
+        MainWindowModel w;
         c.layout(w);
-        ApplyBannerOption(w, c.banner ? "on" : "off");
-        if (c.amPm) ApplyAmPmOption(w, "on");
+        ApplyBannerOption(w, c.banner);
+        if (c.amPm) ApplyAmPmOption(w, true);
         for (const auto& [e, spot] : Expected(c)) {
             EXPECT_NEAR(w.elements[e].left, spot.left, Hundredth) << c.name << " " << Definition(e).formName;
             EXPECT_NEAR(w.elements[e].top, spot.top, Hundredth) << c.name << " " << Definition(e).formName;
@@ -124,18 +129,18 @@ TEST(Layouts, PlaceEveryElementOfEveryFaceWithEveryOption) {
 }
 
 TEST(Layouts, ShiftedTimeRowIsDrawnAtTheNearestPixel) {
-    MainWindow w;
+    MainWindowModel w;
     LayoutNormal(w);
-    ApplyAmPmOption(w, "on");
+    ApplyAmPmOption(w, true);
     const int expected[] = {34, 62, 90, 102, 130, 158};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(TwipsToPixels(w.elements[AmPmShifts[i]].left), expected[i]);
 }
 
 TEST(Layouts, RunningALayoutAgainGivesTheSameGeometry) {
     for (auto layout : {LayoutNormal, LayoutMini, LayoutEmblem}) {
-        MainWindow once;
+        MainWindowModel once;
         layout(once);
-        MainWindow twice;
+        MainWindowModel twice;
         layout(twice);
         layout(twice);
         for (int i = 0; i < ElementCount; ++i) EXPECT_EQ(once.elements[Element(i)], twice.elements[Element(i)]);
@@ -145,12 +150,12 @@ TEST(Layouts, RunningALayoutAgainGivesTheSameGeometry) {
 }
 
 TEST(Layouts, NormalAndMiniUndoTheOptionsWhateverRanBefore) {
-    MainWindow fresh;
+    MainWindowModel fresh;
     LayoutMini(fresh);
-    MainWindow used;
+    MainWindowModel used;
     LayoutNormal(used);
-    ApplyBannerOption(used, "on");
-    ApplyAmPmOption(used, "on");
+    ApplyBannerOption(used, true);
+    ApplyAmPmOption(used, true);
     LayoutMini(used);
     for (Element e : BannerDrops) EXPECT_EQ(used.elements[e], fresh.elements[e]) << Definition(e).formName;
     EXPECT_FALSE(used.elements[E::Banner].visible);
@@ -159,7 +164,7 @@ TEST(Layouts, NormalAndMiniUndoTheOptionsWhateverRanBefore) {
 }
 
 TEST(Layouts, MiniThenEmblemLeavesTheReadoutsAtTheirMiniPlacesBehindTheEmblem) {
-    MainWindow w;
+    MainWindowModel w;
     LayoutMini(w);
     LayoutEmblem(w);
     const Geometry mini = MiniFace();
@@ -171,7 +176,7 @@ TEST(Layouts, MiniThenEmblemLeavesTheReadoutsAtTheirMiniPlacesBehindTheEmblem) {
 }
 
 TEST(Layouts, NeitherMoveTheWindowNorChangePicturesNorShowAHiddenDial) {
-    MainWindow w;
+    MainWindowModel w;
     w.Left = -1234;
     w.Top = 987;
     w.elements.SetVisible(E::SecondsDial, false);
@@ -186,21 +191,19 @@ TEST(Layouts, NeitherMoveTheWindowNorChangePicturesNorShowAHiddenDial) {
 }
 
 TEST(Options, BannerAndAmPmAreRelativeAndAmPmOffIsAbsolute) {
-    MainWindow w;
+    MainWindowModel w;
     LayoutNormal(w);
-    ApplyBannerOption(w, "on");
-    ApplyBannerOption(w, "on");
+    ApplyBannerOption(w, true);
+    ApplyBannerOption(w, true);
     EXPECT_FLOAT_EQ(w.elements[E::BottomPanel].top, 4635 + 2 * 435);
-    ApplyBannerOption(w, "ON");
+    ApplyBannerOption(w, false);
     EXPECT_FLOAT_EQ(w.elements[E::BottomPanel].top, 4635 + 2 * 435);
 
-    ApplyAmPmOption(w, "on");
-    ApplyAmPmOption(w, "on");
+    ApplyAmPmOption(w, true);
+    ApplyAmPmOption(w, true);
     EXPECT_NEAR(w.elements[E::HourTens].left, 60 + 2 * 449.37, 0.01);
-    ApplyAmPmOption(w, "yes");
-    EXPECT_NEAR(w.elements[E::HourTens].left, 60 + 2 * 449.37, 0.01);
-    ApplyAmPmOption(w, "off");
-    ApplyAmPmOption(w, "off");
+    ApplyAmPmOption(w, false);
+    ApplyAmPmOption(w, false);
     const int standard[] = {4, 32, 60, 72, 100, 128};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(TwipsToPixels(w.elements[AmPmShifts[i]].left), standard[i]);
     EXPECT_FLOAT_EQ(w.elements[E::AmMark].left, 12482.64f);

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "layout/display_modes.h"
-#include "shell/form1.h"
+#include "layout/styles.h"
+#include "shell/main_form.h"
 #include "support/fakes.h"
 
 namespace orvalen {
 namespace {
 
-class PointerTest : public ::testing::Test, protected testing::ShellRig {
+class PointerTest : public ::testing::Test, protected testing::FormRig {
 protected:
     PointerTest() {
-        form.Form_Load();  // no settings file: the normal face at the design place
+        form.Load();  // no settings file: the normal face at the design place
     }
     void Ticks(int n) {
-        for (int i = 0; i < n; ++i) form.Timer2_Timer();
+        for (int i = 0; i < n; ++i) form.OnRevealTick();
     }
     bool Revealed() const { return form.window.HeightPixels() == 407; }
 };
@@ -66,7 +66,7 @@ TEST_F(PointerTest, AMoveRevealsTheStripUntilTheTickLimitWhateverFollows) {
 TEST_F(PointerTest, EventsRunBeforeTheTickCounts) {
     int ticksSeen = -1;
     services.onEvents = [&] { ticksSeen = form.RevealTicks; };
-    form.Timer2_Timer();
+    form.OnRevealTick();
     EXPECT_EQ(ticksSeen, 0);
     EXPECT_EQ(form.RevealTicks, 1);
 }
@@ -75,7 +75,7 @@ TEST_F(PointerTest, WhileTheDialogIsVisibleMovesNeitherDragNorReveal) {
     form.MouseMove(Element::Emblem, 1, 1);  // asking creates the dialog hidden
     EXPECT_EQ(services.dialogsCreated, 1);
     Ticks(301);
-    services.dialogVisible = true;
+    form.OnStripClick();  // the dialog shows
     const float left = form.window.Left;
     form.MouseDown(Element::Emblem, 0, 0);
     form.MouseMove(Element::Emblem, 50, 50);
@@ -87,9 +87,11 @@ TEST_F(PointerTest, WhileTheDialogIsVisibleMovesNeitherDragNorReveal) {
 TEST_F(PointerTest, ClickingTheStripShrinksTheWindowAndOpensTheDialog) {
     form.MouseMove(Element::Emblem, 5, 5);
     form.Click(Element::Emblem);
-    EXPECT_FALSE(services.dialogVisible) << "only the strip opens the dialog";
+    EXPECT_EQ(services.dialogShows, 0) << "only the strip opens the dialog";
     form.Click(Element::RevealStrip);
-    EXPECT_TRUE(services.dialogVisible);
+    EXPECT_EQ(services.dialogShows, 1);
+    ASSERT_NE(dialog.Form(), nullptr);
+    EXPECT_TRUE(dialog.Form()->Visible);
     EXPECT_EQ(form.window.HeightPixels(), 386);  // 6105 - 316.097 twips
     Ticks(301);
     EXPECT_EQ(form.window.Height(), 5790);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "layout/display_modes.h"
+#include "layout/styles.h"
 
 namespace orvalen {
 namespace {
@@ -13,7 +13,7 @@ protected:
 
     DesktopPoint At(double x, double y) const { return {353 + x, 236 + y}; }
 
-    MainWindow window;
+    MainWindowModel window;
 };
 
 TEST_F(PointerRouting, APointGoesToTheTopmostVisibleElementUnderIt) {

@@ -4,18 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
 #include <string>
 
-#include "shell/form1.h"
+#include "face/local_time.h"
+#include "shell/main_form.h"
 #include "support/fakes.h"
 
 namespace orvalen {
 namespace {
 
-using testing::FakeServices;
+using testing::FormRig;
 
 // Sets TZ for the life of a test and puts the old one back.
 class ZoneScope final {
@@ -45,16 +47,12 @@ std::time_t Utc(int year, int month, int day, int hour, int minute = 0, int seco
     return timegm(&t);
 }
 
-// Day of the week from the day count of the civil calendar, 0 = Sunday:
-// worked out apart from the clock's own rule.
+// Day of the week, 0 = Sunday, from the standard library's calendar: worked
+// out apart from the clock's own rule.
 int WeekdayIndex(int year, int month, int day) {
-    year -= month <= 2;
-    const int era = (year >= 0 ? year : year - 399) / 400;
-    const int yoe = year - era * 400;
-    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long days = era * 146097L + doe - 719468;  // days since 1970-01-01, a Thursday
-    return static_cast<int>(((days + 4) % 7 + 7) % 7);
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year{year} / month / day};
+    return static_cast<int>(weekday{date}.c_encoding());
 }
 
 // What every slot should show at the local time t.
@@ -134,12 +132,10 @@ TEST(SimulatedWeek, EverySlotShowsWhatTheTimeCallsForAfterEveryTick) {
     std::string first;
     for (const Stretch& stretch : week) {
         SCOPED_TRACE(stretch.what);
-        FakeServices services;
-        Settings settings;
-        DragValues drag;
-        services.SetTime(LocalDateTimeAt(stretch.start));
-        Form1 form(services, settings, drag);
-        form.Form_Load();
+        FormRig rig;
+        rig.services.SetTime(LocalDateTimeAt(stretch.start));
+        MainForm& form = rig.form;
+        form.Load();
 
         std::time_t clock = stretch.start;
         for (int half = 0; half < stretch.hours * TicksPerHour; ++half) {
@@ -149,15 +145,16 @@ TEST(SimulatedWeek, EverySlotShowsWhatTheTimeCallsForAfterEveryTick) {
                 }
                 // Twelve-hour time every other hour: a change of the setting
                 // shows at the next tick.
-                settings.AmPmOption = half / TicksPerHour % 2 ? "on" : "off";
+                rig.settings.AmPmOption = half / TicksPerHour % 2 ? "on" : "off";
+                form.SettingsChanged();
             }
             const std::time_t instant = clock + half / 2;
             const LocalDateTime local = LocalDateTimeAt(instant);
-            services.SetTime(local);
-            form.Timer1_Timer();
+            rig.services.SetTime(local);
+            form.OnClockTick();
             ++ticks;
 
-            const Expected expected = ExpectedFace(local, settings.AmPmOption == "on");
+            const Expected expected = ExpectedFace(local, rig.settings.AmPmOption == "on");
             for (int i = 0; i < ElementCount; ++i) {
                 const auto e = static_cast<Element>(i);
                 if (!expected.checked[i] || form.window.elements[e].picture == expected.picture[i]) continue;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/form1.h"
+#include "shell/main_form.h"
 #include "store/store_error.h"
 #include "support/temp_folder.h"
 #include "support/fakes.h"
@@ -14,11 +14,11 @@ using testing::ProgramEnded;
 using testing::TempFolder;
 
 // A clock whose program folder is a fresh temporary folder.
-struct Rig : testing::ShellRig {
+struct Rig : testing::FormRig {
     Rig() { services.folder = folder.Path(""); }
     void Start(std::optional<std::string_view> file) {
         if (file) folder.Write("setting.dat", *file);
-        form.Form_Load();
+        form.Load();
     }
     std::string SaveAndRead() {
         EXPECT_THROW(form.SaveAndExit(), ProgramEnded);
@@ -75,7 +75,7 @@ TEST(Startup, RestoresPositionFaceAndOptionsFromTheFile) {
     for (const StartCase& c : StartCases) {
         Rig rig;
         rig.Start(c.file);
-        const Form1& f = rig.form;
+        const MainForm& f = rig.form;
         const Settings& caseSettings = rig.settings;
 
         EXPECT_EQ(f.window.Left, c.left) << c.name;
@@ -112,7 +112,7 @@ TEST(Startup, AStoredPlaceThatNoScreenShowsOpensAtTheDesignPlace) {
     for (const Case& c : cases) {
         Rig rig;
         rig.Start(c.file);
-        const MainWindow& w = rig.form.window;
+        const MainWindowModel& w = rig.form.window;
         if (c.kept) {
             EXPECT_NE(w.Left, DesignLeft) << c.name;
         } else {
@@ -166,7 +166,7 @@ TEST_F(StartupTest, RunsTheFirstTickAndResetsTheCounters) {
     form.RevealTicks = 77;
     Start(std::nullopt);
     EXPECT_EQ(form.RevealTicks, 0);
-    EXPECT_EQ(form.face.DialPosition, 390);
+    EXPECT_EQ(form.ticker.DialPosition, 390);
     EXPECT_EQ(form.window.elements[Element::HourUnits].picture, BankEntry(Bank::LargeDigits, 8));
     EXPECT_EQ(form.window.elements[Element::Saturday].picture, BankEntry(Bank::BrightWeekdays, 6));
 }
@@ -226,7 +226,7 @@ TEST(Startup, AProgramFolderTheUserCannotWriteKeepsTheSettingsInTheUsersFolder) 
 
     Rig next;
     next.services = rig.services;
-    next.form.Form_Load();
+    next.form.Load();
     EXPECT_EQ(next.form.window.Left, 3000);
 }
 

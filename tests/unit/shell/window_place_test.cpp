@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/units.h"
-#include "layout/display_modes.h"
+#include "layout/styles.h"
 #include "shell/pointer_routing.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -85,7 +85,7 @@ TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
          false},
     };
     for (const PlaceCase& c : cases) {
-        MainWindow window;
+        MainWindowModel window;
         LayoutNormal(window);
         WindowPlace place;
         PixelRect asked;
@@ -105,7 +105,7 @@ TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
 }
 
 TEST(WindowPlace, APlaceThatStandsKeepsItsTwipsExactly) {
-    MainWindow window;
+    MainWindowModel window;
     LayoutNormal(window);
     window.Left = 3550;  // 236.67 pixels
     window.Top = -7;
@@ -159,9 +159,9 @@ TEST(WindowPlace, AClockThatNoScreenShowsAnyMoreGoesToItsDesignPlace) {
         {"below the smaller screen that stays", {100, 800}, false},
     };
     for (const Case& c : cases) {
-        testing::ShellRig rig;
+        testing::FormRig rig;
         rig.services.screens = {{{0, 0, 1280, 800}, {0, 0, 1280, 800}}, {{1280, 0, 1024, 768}, {1280, 0, 1024, 768}}};
-        rig.form.Form_Load();
+        rig.form.Load();
         rig.form.window.Left = static_cast<float>(PixelsToTwips(c.at.x));
         rig.form.window.Top = static_cast<float>(PixelsToTwips(c.at.y));
         rig.services.screens.pop_back();
@@ -171,11 +171,11 @@ TEST(WindowPlace, AClockThatNoScreenShowsAnyMoreGoesToItsDesignPlace) {
     }
 }
 
-class WindowSystemWordTest : public ::testing::Test, protected testing::ShellRig {
+class WindowSystemWordTest : public ::testing::Test, protected testing::FormRig {
 protected:
     WindowSystemWordTest() {
         services.folder = folder.Path("");
-        form.Form_Load();
+        form.Load();
         Report({353, 236}, true);  // it stands at the design place
     }
     void Report(PixelPoint at, bool first = false, bool unanswered = false) {
@@ -198,32 +198,33 @@ TEST_F(WindowSystemWordTest, ACloseByTheWindowSystemEndsTheProgramAndWritesNothi
     EXPECT_TRUE(folder.Names().empty());
 }
 
+// The pointer on the desktop, in pixels: the clock stands at 353, 236 with
+// its emblem from 28 pixels down and the day of the month at 252, 320.
 TEST_F(WindowSystemWordTest, ADragGoesToTheWindowSystemAtItsFirstMoveOnceMovesAreIgnored) {
-    form.MouseDown(Element::Emblem, 100, 100);
-    form.MouseMove(Element::Emblem, 200, 200);  // 353 + 6.67, 236 + 6.67
+    form.PointerPressed({400, 300});
+    form.PointerMoved({410, 310});
     Report({353, 236});
-    form.MouseMove(Element::Emblem, 300, 300);
+    form.PointerMoved({420, 320});
     EXPECT_EQ(services.systemMoves, 0) << "a refusal with an answer leaves the drag to the program";
     Report({353, 236}, false, true);
     EXPECT_EQ(services.systemMoves, 0);
     const PixelPoint stood = form.window.Place().TopLeft();
-    form.MouseMove(Element::Emblem, 400, 400);
+    form.PointerMoved({430, 330});
     EXPECT_EQ(services.systemMoves, 1) << "the rest of the drag goes over";
     EXPECT_EQ(drag.Dragging, 0);
     EXPECT_EQ(form.window.Place().TopLeft(), stood) << "and the program moves nothing itself";
-    form.MouseUp(Element::Emblem);
 
-    form.MouseDown(Element::Emblem, 100, 100);
-    form.MouseUp(Element::Emblem);
-    EXPECT_THROW(form.DblClick(Element::Emblem), ProgramEnded);
+    form.PointerPressed({400, 300});
+    form.PointerReleased({400, 300}, false);
+    EXPECT_THROW(form.PointerDoubleClicked({400, 300}), ProgramEnded);
     EXPECT_EQ(services.systemMoves, 1) << "a click or a double-click, which moves nothing, stays the program's";
 }
 
 TEST_F(WindowSystemWordTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMovesTheWindow) {
     form.place.CompositorPlacesWindows();
     services.systemMoveTakes = false;
-    form.MouseDown(Element::Day, 0, 0);
-    form.MouseMove(Element::Day, 150, 0);
+    form.PointerPressed({353 + 255, 236 + 325});
+    form.PointerMoved({353 + 265, 236 + 325});
     EXPECT_EQ(services.systemMoves, 1);
     EXPECT_EQ(drag.Dragging, -1);
     EXPECT_EQ(form.window.Place().TopLeft(), (PixelPoint{363, 236}));
@@ -231,13 +232,22 @@ TEST_F(WindowSystemWordTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMov
 
 TEST_F(WindowSystemWordTest, WhereTheCompositorPlacesWindowsEveryDragGoesToIt) {
     form.place.CompositorPlacesWindows();
-    form.MouseDown(Element::RevealStrip, 1, 1);
-    form.MouseMove(Element::RevealStrip, 20, 20);
+    form.PointerMoved({400, 300});  // the strip slides out
+    form.PointerPressed({400, 236 + 395});
+    form.PointerMoved({420, 236 + 400});
     EXPECT_EQ(services.systemMoves, 0) << "the strip starts no drag";
-    form.MouseDown(Element::Day, 1, 1);
-    form.MouseMove(Element::Day, 20, 20);
+    form.PointerReleased({400, 300}, false);  // off the strip: no click
+    form.PointerPressed({353 + 255, 236 + 325});
+    form.PointerMoved({353 + 275, 236 + 345});
     EXPECT_EQ(services.systemMoves, 1);
     EXPECT_EQ(drag.Dragging, 0);
+}
+
+TEST_F(WindowSystemWordTest, NoButtonHeldNothingGoesToTheWindowSystem) {
+    form.place.CompositorPlacesWindows();
+    form.MouseDown(Element::Emblem, 100, 100);  // a press the window never saw, such as one on the dialog
+    form.PointerMoved({420, 320});
+    EXPECT_EQ(services.systemMoves, 0);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_pump.h"
+#include "support/recording_pump.h"
+#include "store/file_search.h"
+#include "store/file_system.h"
 #include "store/line_store.h"
 #include "store/store_error.h"
 #include "support/temp_folder.h"
@@ -21,7 +23,7 @@ class StoreRead : public ::testing::Test {
 protected:
     Lines Read(const std::string& path) {
         Lines lines = {"left over"};
-        ReadWriteLines(path, lines, ReadMode, NormalEncoding, pump);
+        ReadWriteLines(path, lines, ReadMode, NormalEncoding, {SystemFileSystem(), pump});
         return lines;
     }
 
@@ -70,7 +72,7 @@ TEST_F(StoreRead, KeepsCrLfTogetherWhereverTheFileIsCutIntoChunks) {
 TEST_F(StoreRead, MissingFileOrFolderGivesOneEmptyEntry) {
     EXPECT_EQ(Read(folder.Path("setting.dat")), Lines{""});
     EXPECT_EQ(Read(folder.Path("no-such-folder/setting.dat")), Lines{""});
-    EXPECT_EQ(CheckFileExists(folder.Path("setting.dat")), FileMissing);
+    EXPECT_EQ(CheckFileExists(folder.Path("setting.dat"), SystemFileSystem()), FileMissing);
 }
 
 TEST_F(StoreRead, WildcardAppendsTheFilesInByteOrderOfTheirNames) {
@@ -97,6 +99,22 @@ TEST_F(StoreRead, OnlyStarAndQuestionMarkAreWildcards) {
     EXPECT_EQ(Read(folder.Path("a\\1.dat")), Lines{"backslash"});
 }
 
+TEST(WildcardMatch, StarIsAnyRunAndQuestionMarkAnyOneCharacter) {
+    struct Case {
+        std::string_view pattern;
+        std::string_view name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"setting.dat", "setting.dat", true}, {"setting.dat", "Setting.dat", false}, {"*", "a", true},
+        {"*.dat", ".dat", true},              {"*.dat", "a.dat.bak", false},        {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYbZ", false},           {"?", "", false},                     {"??", "ab", true},
+        {"*?", "", false},                    {"**a", "ba", true},                  {"a?c*", "abcd", true},
+        {"[a]", "a", false},                  {"*a*a*a*b", "aaaaaaaaaaaaaaaaaaaa", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
 TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
     folder.Write("plain.dat", "plain");
     folder.Write("read-only.dat", "read-only");
@@ -113,10 +131,10 @@ TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
 
     EXPECT_EQ(Read(folder.Path("*.dat")), (Lines{"through a link", "plain", "read-only"}));
     for (const char* name : {"plain.dat", "read-only.dat", "link.dat"}) {
-        EXPECT_EQ(CheckFileExists(folder.Path(name)), FileFound) << name;
+        EXPECT_EQ(CheckFileExists(folder.Path(name), SystemFileSystem()), FileFound) << name;
     }
     for (const char* name : {".hidden.dat", "folder.dat", "pipe.dat", "dangling.dat", "folder-link.dat"}) {
-        EXPECT_EQ(CheckFileExists(folder.Path(name)), FileMissing) << name;
+        EXPECT_EQ(CheckFileExists(folder.Path(name), SystemFileSystem()), FileMissing) << name;
         EXPECT_EQ(Read(folder.Path(name)), Lines{""}) << name;
     }
 }
@@ -136,7 +154,7 @@ TEST_F(StoreRead, EveryModeFirstMakesTheFirstMatchOwnerWritable) {
         }
         Lines lines = {"x"};
 
-        ReadWriteLines(files.Path("*.dat"), lines, mode, NormalEncoding, pump);
+        ReadWriteLines(files.Path("*.dat"), lines, mode, NormalEncoding, {SystemFileSystem(), pump});
 
         EXPECT_EQ(ModeOf(files.Path("a.dat")), 0644u) << mode;
         EXPECT_EQ(ModeOf(files.Path("b.dat")), 0444u) << mode;
@@ -147,7 +165,7 @@ TEST_F(StoreRead, AnyOtherModeLeavesListAndFilesAlone) {
     folder.Write("setting.dat", "kept\r\n");
     for (const std::string_view mode : {"s_read"sv, "S_READ"sv, "S_Write "sv, ""sv}) {
         Lines lines = {"", "untouched"};
-        ReadWriteLines(folder.Path("setting.dat"), lines, mode, NormalEncoding, pump);
+        ReadWriteLines(folder.Path("setting.dat"), lines, mode, NormalEncoding, {SystemFileSystem(), pump});
         EXPECT_EQ(lines, (Lines{"", "untouched"})) << '"' << mode << '"';
         EXPECT_EQ(folder.Read("setting.dat"), "kept\r\n") << '"' << mode << '"';
     }
@@ -167,7 +185,7 @@ TEST_F(StoreRead, StopsWithFileTooLargeAndLeavesTheListAsItWas) {
         folder.Write("setting.dat", c.bytes);
         Lines lines = {"kept"};
         try {
-            ReadWriteLines(folder.Path("setting.dat"), lines, ReadMode, NormalEncoding, pump);
+            ReadWriteLines(folder.Path("setting.dat"), lines, ReadMode, NormalEncoding, {SystemFileSystem(), pump});
             ADD_FAILURE() << "too many " << c.what << " read";
         } catch (const StoreError& error) {
             EXPECT_EQ(error.path(), folder.Path("setting.dat")) << c.what;
@@ -206,7 +224,7 @@ TEST_F(StoreRead, UnreadableFileOrFolderThrowsNamingItAndTheReason) {
     fs::create_directory(folder.Path("closed"));
     folder.Write("closed/setting.dat", "hidden away");
     ASSERT_EQ(chmod(folder.Path("closed").c_str(), 0), 0);
-    EXPECT_THROW(CheckFileExists(folder.Path("closed/setting.dat")), StoreError);
+    EXPECT_THROW(CheckFileExists(folder.Path("closed/setting.dat"), SystemFileSystem()), StoreError);
 }
 
 }  // namespace

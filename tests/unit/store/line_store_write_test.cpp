@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_pump.h"
+#include "support/recording_pump.h"
+#include "store/file_system.h"
 #include "store/line_store.h"
 #include "store/store_error.h"
 #include "support/temp_folder.h"
@@ -21,7 +22,7 @@ using std::string_literals::operator""s;
 class StoreWrite : public ::testing::Test {
 protected:
     void Write(Lines lines, const std::string& path) {
-        ReadWriteLines(path, lines, WriteMode, NormalEncoding, pump);
+        ReadWriteLines(path, lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
     }
 
     mode_t ModeOf(std::string_view name) const {
@@ -68,7 +69,7 @@ TEST_F(StoreWrite, WritesTheNonEmptyEntriesEachFollowedByCrLf) {
 
 TEST_F(StoreWrite, LeavesTheCallersListPacked) {
     Lines lines = {"", "a", "", "b"};
-    ReadWriteLines(folder.Path("setting.dat"), lines, WriteMode, NormalEncoding, pump);
+    ReadWriteLines(folder.Path("setting.dat"), lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
     EXPECT_EQ(lines, (Lines{"a", "b"}));
 }
 
@@ -78,7 +79,7 @@ TEST_F(StoreWrite, HandlersRunningMidSaveStillFindThePreviousFileWhole) {
     testing::RecordingPump watching([&] { seen.push_back(folder.Read("setting.dat")); });
     Lines lines = {"new 1", "new 2", "new 3"};
 
-    ReadWriteLines(folder.Path("setting.dat"), lines, WriteMode, NormalEncoding, watching);
+    ReadWriteLines(folder.Path("setting.dat"), lines, WriteMode, NormalEncoding, {SystemFileSystem(), watching});
 
     // Three entries looked at and copied back while packing, then three written.
     ASSERT_EQ(watching.calls, 9);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_pump.h"
+#include "support/recording_pump.h"
 
 namespace orvalen {
 namespace {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/event_pump.h"
+#include "store/file_system.h"
 #include "store/save_file.h"
 #include "support/temp_folder.h"
 
@@ -36,7 +37,7 @@ std::string Bytes(const Lines& lines) {
 // Saves the two records in turn until killed.
 [[noreturn]] void SaveForever(const std::string& path) {
     NoEvents pump;
-    for (long n = 0;; ++n) SaveLines(path, n % 2 ? Second : First, pump);
+    for (long n = 0;; ++n) SaveLines(path, n % 2 ? Second : First, SystemFileSystem(), pump);
 }
 
 TEST(SaveKilled, EveryKillLeavesOneWholeSave) {
@@ -44,7 +45,7 @@ TEST(SaveKilled, EveryKillLeavesOneWholeSave) {
     testing::TempFolder folder;
     const std::string path = folder.Path("setting.dat");
     NoEvents pump;
-    SaveLines(path, First, pump);
+    SaveLines(path, First, SystemFileSystem(), pump);
 
     std::mt19937 random(20261210);
     std::uniform_int_distribution<int> delayMicroseconds(0, 4000);

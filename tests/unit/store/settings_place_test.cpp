@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/file_system.h"
 #include "store/settings_place.h"
 #include "store/store_error.h"
 #include "support/temp_folder.h"
@@ -62,6 +63,8 @@ TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
     }
 }
 
+FileExists Exists() { return SettingsFileExists(SystemFileSystem()); }
+
 TEST(SettingsPlace, OnlyARegularFileCountsAsThere) {
     testing::TempFolder folder;
     const SettingsPlaceFacts facts{folder.Path("program"), false, folder.Path("config"), ""};
@@ -69,9 +72,9 @@ TEST(SettingsPlace, OnlyARegularFileCountsAsThere) {
     ASSERT_EQ(mkdir(folder.Path("config").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(folder.Path("config/orvalen").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(folder.Path("config/orvalen/setting.dat").c_str(), 0755), 0);
-    EXPECT_EQ(WhereSettingsLive(facts).readFrom, std::nullopt);
+    EXPECT_EQ(WhereSettingsLive(facts, Exists()).readFrom, std::nullopt);
     folder.Write("program/setting.dat", "1\r\n2\r\n");
-    EXPECT_EQ(WhereSettingsLive(facts).readFrom, folder.Path("program/setting.dat"));
+    EXPECT_EQ(WhereSettingsLive(facts, Exists()).readFrom, folder.Path("program/setting.dat"));
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -83,25 +86,25 @@ mode_t ModeOf(const std::string& path) {
 TEST(SettingsPlace, TheFirstSaveMakesTheMissingFoldersPrivate) {
     testing::TempFolder folder;
     ASSERT_EQ(mkdir(folder.Path("home").c_str(), 0755), 0);
-    const SettingsPlace place = WhereSettingsLive({"/nonexistent", false, "", folder.Path("home")});
+    const SettingsPlace place = WhereSettingsLive({"/nonexistent", false, "", folder.Path("home")}, Exists());
     ASSERT_EQ(place.folderToMake, folder.Path("home/.config/orvalen"));
-    MakeSettingsFolder(place);
+    MakeSettingsFolder(place, SystemFileSystem());
     EXPECT_EQ(ModeOf(folder.Path("home/.config")), 0700u);
     EXPECT_EQ(ModeOf(folder.Path("home/.config/orvalen")), 0700u);
     EXPECT_EQ(ModeOf(folder.Path("home")), 0755u);
 
     // Folders already there stay as they are.
     ASSERT_EQ(chmod(folder.Path("home/.config").c_str(), 0750), 0);
-    MakeSettingsFolder(place);
+    MakeSettingsFolder(place, SystemFileSystem());
     EXPECT_EQ(ModeOf(folder.Path("home/.config")), 0750u);
 }
 
 TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     testing::TempFolder folder;
     folder.Write("config", "a file where the folder should be");
-    const SettingsPlace place = WhereSettingsLive({"/nonexistent", false, folder.Path("config"), ""});
+    const SettingsPlace place = WhereSettingsLive({"/nonexistent", false, folder.Path("config"), ""}, Exists());
     try {
-        MakeSettingsFolder(place);
+        MakeSettingsFolder(place, SystemFileSystem());
         ADD_FAILURE() << "made " << *place.folderToMake;
     } catch (const StoreError& error) {
         EXPECT_EQ(error.path(), folder.Path("config/orvalen"));
@@ -111,7 +114,7 @@ TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
 
 TEST(SettingsPlace, BesideTheProgramNothingIsMade) {
     testing::TempFolder folder;
-    MakeSettingsFolder(WhereSettingsLive({folder.Path("missing"), true, "", folder.Path("")}));
+    MakeSettingsFolder(WhereSettingsLive({folder.Path("missing"), true, "", folder.Path("")}, Exists()), SystemFileSystem());
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 

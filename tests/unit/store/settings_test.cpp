@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_pump.h"
+#include "support/recording_pump.h"
+#include "store/file_system.h"
 #include "store/line_store.h"
 #include "support/temp_folder.h"
 
@@ -70,12 +71,12 @@ class SettingsFile : public ::testing::Test {
 protected:
     void Save(std::int32_t left, std::int32_t top, const Settings& settings) {
         Lines lines = SettingsLines(left, top, settings);
-        ReadWriteLines(path, lines, WriteMode, NormalEncoding, pump);
+        ReadWriteLines(path, lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
     }
 
     Settings Load() {
         Lines lines;
-        ReadWriteLines(path, lines, ReadMode, NormalEncoding, pump);
+        ReadWriteLines(path, lines, ReadMode, NormalEncoding, {SystemFileSystem(), pump});
         Settings settings;
         ApplySettingsLines(lines, settings);
         return settings;

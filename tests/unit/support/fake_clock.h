@@ -1,7 +1,6 @@
 #pragma once
 
-// A settable clock and an event pump that runs scripted events, as a test
-// double for whichever interface of the window system carries them.
+// A settable clock and an event pump that runs scripted events.
 
 #include <functional>
 #include <vector>
@@ -11,8 +10,7 @@
 
 namespace orvalen::testing {
 
-template <typename Interface>
-class ScriptedClock : public Interface {
+class FakeClock : public ClockSource, public EventPump {
 public:
     std::vector<LocalDateTime> readings;  // returned in turn; the last one repeats
     std::function<void()> onEvents;       // runs inside DoEvents
@@ -36,9 +34,5 @@ public:
 private:
     std::size_t next_ = 0;
 };
-
-struct ClockAndPump : ClockSource, EventPump {};
-
-using FakeClock = ScriptedClock<ClockAndPump>;
 
 }  // namespace orvalen::testing

@@ -1,67 +1,97 @@
 #pragma once
 
-// A test double of the window system for the shell: the scripted clock,
-// and services that record what the shell asked of them.
+// Test doubles of the platform's ports for the clock's life: the scripted
+// clock and pump, and a window system, timers, dialog host and settings
+// facts that record what the clock asked of them. Files are the system's.
 
 #include <string>
 
-#include "shell/form1.h"
-#include "shell/shell_services.h"
+#include "shell/clock_app.h"
+#include "shell/ports.h"
 #include "support/fake_clock.h"
 
 namespace orvalen::testing {
 
 // Thrown by EndAtOnce, so a test can see the program end and go on.
 struct ProgramEnded {};
+// Thrown by EndWithError, with the words the user would read.
+struct ProgramFailed {
+    std::string message;
+};
 
-class FakeServices final : public ScriptedClock<ShellServices> {
+class FakePorts final : public FakeClock,
+                        public WindowSystem,
+                        public Timers,
+                        public DialogHost,
+                        public SettingsFacts {
 public:
     std::string folder = "/nonexistent";
     bool folderWritable = true;
     std::string configHome;
     std::string home = "/nonexistent-home";
+    bool clockTimerStarted = false;
     bool revealTimerEnabled = false;
     int revealTimerStarts = 0;
     bool dialogExists = false;
-    bool dialogVisible = false;
     int dialogsCreated = 0;
+    int dialogShows = 0;
     Screens screens{{{0, 0, 1280, 800}, {0, 0, 1280, 800}}};
     bool systemMoveTakes = true;
     int systemMoves = 0;
+    WindowRole lastSystemMove = WindowRole::Clock;
+    int presents = 0;
 
-    SettingsPlaceFacts SettingsFacts() override { return {folder, folderWritable, configHome, home}; }
+    orvalen::Ports AllPorts() { return {*this, *this, *this, *this, *this, SystemFileSystem(), *this}; }
+
+    Screens ScreenAreas() override { return screens; }
+    bool StartSystemMove(WindowRole window) override {
+        ++systemMoves;
+        lastSystemMove = window;
+        return systemMoveTakes;
+    }
+    void Present() override { ++presents; }
     [[noreturn]] void EndAtOnce() override { throw ProgramEnded{}; }
+    [[noreturn]] void EndWithError(const std::string& message) override { throw ProgramFailed{message}; }
+
+    void StartClockTimer() override { clockTimerStarted = true; }
     void SetRevealTimerEnabled(bool enabled) override {
         if (enabled && !revealTimerEnabled) ++revealTimerStarts;
         revealTimerEnabled = enabled;
     }
-    bool SettingsDialogVisible() override {
-        if (!dialogExists) {
-            dialogExists = true;
-            ++dialogsCreated;
-        }
-        return dialogVisible;
-    }
-    void ShowSettingsDialog() override {
+
+    void CreateDialog(const SettingsForm&) override {
         dialogExists = true;
-        dialogVisible = true;
+        ++dialogsCreated;
     }
-    bool StartSystemMove() override {
-        ++systemMoves;
-        return systemMoveTakes;
-    }
-    Screens ScreenAreas() override { return screens; }
+    void ShowDialog() override { ++dialogShows; }
+    void UnloadDialog() override { dialogExists = false; }
+
+    SettingsPlaceFacts Gather() override { return {folder, folderWritable, configHome, home}; }
 };
 
-// The main window's shell over the fake services, its clock set to a
-// Saturday evening; not yet loaded.
-struct ShellRig {
-    ShellRig() { services.SetTime({2003, 4, 19, 18, 10, 39}); }
+// The main form over the fake ports, with its settings and drag values in
+// reach, its clock set to a Saturday evening; not yet loaded.
+struct FormRig {
+    FormRig() { services.SetTime({2003, 4, 19, 18, 10, 39}); }
 
-    FakeServices services;
+    FakePorts services;
+    orvalen::Ports ports = services.AllPorts();
     Settings settings;
     DragValues drag;
-    Form1 form{services, settings, drag};
+    DialogLife dialog{services, services, drag};
+    MainForm form{ports, settings, drag, dialog};
+};
+
+// The whole clock over the fake ports, its clock set to a Saturday evening;
+// not yet started.
+struct AppRig {
+    AppRig() { services.SetTime({2003, 4, 19, 18, 10, 39}); }
+
+    FakePorts services;
+    ClockApp app{services.AllPorts()};
+    MainForm& form = app.Main();
+    const Settings& settings = app.CurrentSettings();
+    const DragValues& drag = app.Drag();
 };
 
 }  // namespace orvalen::testing

@@ -1,0 +1,19 @@
+#include "dialog/settings_form.h"
+
+#include "layout/options.h"
+#include "store/settings_view.h"
+
+namespace orvalen {
+
+SettingsForm::SettingsForm(const Settings& settings) : chosen(ChoicesOf(settings, Reader::Dialog)) {}
+
+void SettingsForm::DragSettingsDialog(const DragValues& drag, float x, float y) {
+    if (Visible && drag.Dragging == -1) DragBy(*this, drag, x, y);
+}
+
+void SettingsForm::ApplySettings(Settings& settings, MainWindowModel& window) const {
+    TakeChoices(settings, chosen);
+    ApplyChoices(window, chosen);
+}
+
+}  // namespace orvalen

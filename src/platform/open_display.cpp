@@ -1,0 +1,73 @@
+#include "platform/open_display.h"
+
+#include <QApplication>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "shell/session_choice.h"
+
+namespace orvalen {
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool IsSet(const char* name) { return !Variable(name).empty(); }
+
+bool XServerAnswers() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// Qt's messages while the application object is made, told only when it
+// has been made.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+QtMessageHandler told = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.push_back({type, context.category, text});
+        return;
+    }
+    const std::string message = NoDisplayMessage({Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")});
+    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void ChooseSession() {
+    const char* sessionType = std::getenv("XDG_SESSION_TYPE");
+    const SessionFacts facts{
+        .platformChosen = IsSet("QT_QPA_PLATFORM"),
+        .waylandSession = (sessionType && std::string_view(sessionType) == "wayland") || IsSet("WAYLAND_DISPLAY"),
+        .displayNamed = IsSet("DISPLAY"),
+    };
+    // Before any thread exists, so changing the environment is safe.
+    if (TakeX11Path(facts, XServerAnswers)) setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
+    told = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(told);
+    for (const HeldMessage& message : held) told(message.type, {nullptr, 0, nullptr, message.category}, message.text);
+    held.clear();
+    return application;
+}
+
+}  // namespace orvalen

@@ -1,0 +1,110 @@
+#include "platform/qt_platform.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/fatal_error.h"
+#include "platform/pending_events.h"
+#include "platform/qt_geometry.h"
+#include "platform/system_move.h"
+
+namespace orvalen {
+
+QtPlatform::QtPlatform(ClockSource& clock) : app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}) {}
+
+QtPlatform::~QtPlatform() {
+    dialog_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtPlatform::Start() {
+    app_.Run([this] {
+        pictures_ = std::make_unique<PictureSet>(qApp->devicePixelRatio());
+        window_ = std::make_unique<ClockWindow>(app_, *pictures_);
+        if (CompositorPlacesWindows()) app_.Main().place.CompositorPlacesWindows();
+    });
+    WatchScreens();
+    app_.Start();
+}
+
+void QtPlatform::WatchScreens() {
+    const auto changed = [this] { app_.ScreensChanged(); };
+    const auto watch = [this, changed](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, window_.get(), changed);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, window_.get(), [watch, changed](QScreen* screen) {
+        watch(screen);
+        changed();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, window_.get(), changed);
+}
+
+Screens QtPlatform::ScreenAreas() {
+    Screens screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const Screen area{FromQRect(screen->geometry()), FromQRect(screen->availableGeometry())};
+        if (screen == primary) screens.insert(screens.begin(), area);
+        else screens.push_back(area);
+    }
+    return screens;
+}
+
+bool QtPlatform::StartSystemMove(WindowRole window) {
+    if (window == WindowRole::Clock) return window_->StartSystemMove();
+    return dialog_ && dialog_->windowHandle() && dialog_->windowHandle()->startSystemMove();
+}
+
+void QtPlatform::Present() {
+    if (window_) window_->Present();
+    if (dialog_) dialog_->Present();
+}
+
+void QtPlatform::EndAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void QtPlatform::EndWithError(const std::string& message) { ReportFatalError(message); }
+
+void QtPlatform::StartClockTimer() { window_->StartClockTimer(); }
+
+void QtPlatform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
+
+void QtPlatform::CreateDialog(const SettingsForm& form) {
+    dialog_.reset(new SettingsDialog(app_, form, (*pictures_)[picture::DialogBackground]));
+}
+
+void QtPlatform::ShowDialog() {
+    dialog_->Present();
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void QtPlatform::UnloadDialog() {
+    dialog_->hide();
+    dialog_.reset();
+}
+
+void QtPlatform::DoEvents() {
+    if (EventsMayBePending()) QCoreApplication::processEvents();
+}
+
+SettingsPlaceFacts QtPlatform::Gather() {
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    return {folder, access(folder.c_str(), W_OK) == 0, environment("XDG_CONFIG_HOME"), environment("HOME")};
+}
+
+}  // namespace orvalen

@@ -1,0 +1,60 @@
+#pragma once
+
+// The clock on Qt: the ports the clock's life asks for, over Qt's windows,
+// timers and event loop. It owns the pictures and both windows, and shows
+// what the clock's models say after every handler.
+
+#include <memory>
+
+#include "platform/clock_window.h"
+#include "platform/picture_set.h"
+#include "platform/settings_dialog.h"
+#include "shell/clock_app.h"
+
+namespace orvalen {
+
+class QtPlatform final : public WindowSystem, public Timers, public DialogHost, public EventPump, public SettingsFacts {
+public:
+    explicit QtPlatform(ClockSource& clock);
+    ~QtPlatform();
+
+    // Checks the pictures and makes the clock window, then starts the
+    // clock: its load handler runs.
+    void Start();
+
+    ClockApp& app() { return app_; }
+    ClockWindow& clockWindow() { return *window_; }
+    SettingsDialog* settingsDialog() { return dialog_.get(); }
+
+    Screens ScreenAreas() override;
+    bool StartSystemMove(WindowRole window) override;
+    void Present() override;
+    [[noreturn]] void EndAtOnce() override;
+    [[noreturn]] void EndWithError(const std::string& message) override;
+
+    void StartClockTimer() override;
+    void SetRevealTimerEnabled(bool enabled) override;
+
+    void CreateDialog(const SettingsForm& form) override;
+    void ShowDialog() override;
+    void UnloadDialog() override;
+
+    void DoEvents() override;
+    SettingsPlaceFacts Gather() override;
+
+private:
+    // The dialog is unloaded from inside its own handlers, so it goes when
+    // the event loop next runs.
+    struct LaterDelete {
+        void operator()(QObject* object) const { object->deleteLater(); }
+    };
+
+    void WatchScreens();
+
+    ClockApp app_;
+    std::unique_ptr<PictureSet> pictures_;
+    std::unique_ptr<ClockWindow> window_;
+    std::unique_ptr<SettingsDialog, LaterDelete> dialog_;
+};
+
+}  // namespace orvalen

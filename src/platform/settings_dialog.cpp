@@ -1,0 +1,129 @@
+#include "platform/settings_dialog.h"
+
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+#include "common/units.h"
+#include "common/words.h"
+#include "platform/qt_geometry.h"
+
+namespace orvalen {
+namespace {
+
+QRect PlaceOf(DialogControl control) { return ToQRect(Definition(control).place.Pixels()); }
+
+QString WordsOf(DialogControl control) { return QString::fromUtf8(Definition(control).words); }
+
+// The OK hot spot: a transparent area that reports a click and starts no
+// drag.
+class OkArea final : public QWidget {
+public:
+    OkArea(QWidget* parent, std::function<void()> clicked) : QWidget(parent), clicked_(std::move(clicked)) {
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(WordsOf(DialogControl::Ok));
+        setGeometry(PlaceOf(DialogControl::Ok));
+    }
+    void Click() const { clicked_(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (rect().contains(event->position().toPoint())) Click();
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+// The hot spot as assistive technology sees it: a button whose press does
+// what a click does. The click comes from the event loop, since applying
+// destroys the dialog, and with it this interface, which is still answering.
+class OkButton final : public QAccessibleWidget {
+public:
+    explicit OkButton(OkArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return;
+        const OkArea* area = static_cast<const OkArea*>(widget());
+        QMetaObject::invokeMethod(widget(), [area] { area->Click(); }, Qt::QueuedConnection);
+    }
+};
+
+// The dialog is a dialog to assistive technology, not a top-level "filler".
+QAccessibleInterface* DialogPartFor(const QString&, QObject* object) {
+    if (auto* area = dynamic_cast<OkArea*>(object)) return new OkButton(area);
+    if (auto* dialog = dynamic_cast<SettingsDialog*>(object)) return new QAccessibleWidget(dialog, QAccessible::Dialog);
+    return nullptr;
+}
+
+template <typename Button>
+Button* Captionless(QWidget* parent, DialogControl control, bool checked) {
+    auto* button = new Button(parent);
+    button->setGeometry(PlaceOf(control));
+    button->setAccessibleName(WordsOf(control));
+    button->setChecked(checked);
+    button->setAutoFillBackground(true);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Button, Qt::white);
+    button->setPalette(palette);
+    return button;
+}
+
+DesktopPoint GlobalOf(const QMouseEvent& event) { return {event.globalPosition().x(), event.globalPosition().y()}; }
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QPixmap& background)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app), background_(background) {
+    setWindowTitle(QString::fromUtf8(ProgramTitle));
+    setFixedSize(ToQRect(DialogClientArea.Pixels()).size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    [[maybe_unused]] static const bool partsKnown = (QAccessible::installFactory(DialogPartFor), true);
+
+    // Made in tab order: the style buttons, the boxes, then the hot spot,
+    // which takes no focus.
+    for (int i = 0; i < StyleCount; ++i) {
+        const auto style = static_cast<Style>(i);
+        auto* button = Captionless<QRadioButton>(this, StyleButton(style), form.chosen.style == style);
+        styles_.addButton(button, i);
+        connect(button, &QRadioButton::toggled, this, [this, style](bool on) {
+            if (on) app_.DialogStyleChosen(style);
+        });
+    }
+    for (int i = 0; i < OptionCount; ++i) {
+        const auto option = static_cast<Option>(i);
+        auto* box = Captionless<QCheckBox>(this, OptionBox(option), form.chosen[option]);
+        connect(box, &QCheckBox::toggled, this, [this, option](bool on) { app_.DialogBoxChecked(option, on); });
+    }
+    new OkArea(this, [this] { app_.DialogOk(); });
+}
+
+void SettingsDialog::Present() {
+    if (const SettingsForm* form = app_.Dialog()) move(TwipsToPixels(form->Left), TwipsToPixels(form->Top));
+}
+
+void SettingsDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void SettingsDialog::mousePressEvent(QMouseEvent* event) { app_.DialogPointerPressed(GlobalOf(*event)); }
+
+void SettingsDialog::mouseMoveEvent(QMouseEvent* event) { app_.DialogPointerMoved(GlobalOf(*event)); }
+
+void SettingsDialog::mouseReleaseEvent(QMouseEvent*) { app_.DialogPointerReleased(); }
+
+// Closing by the window system discards the choices.
+void SettingsDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    app_.DialogClosedByWindowSystem();
+}
+
+}  // namespace orvalen

@@ -1,0 +1,58 @@
+#pragma once
+
+// The settings dialog's life: made hidden when first asked about, shown by
+// the strip's click, applied by OK, discarded by a close of the window
+// system. One dialog at a time; a new one shows the settings as they are.
+
+#include <optional>
+
+#include "common/drag_values.h"
+#include "dialog/settings_form.h"
+#include "shell/pointer_routing.h"
+#include "shell/ports.h"
+#include "shell/window_place.h"
+
+namespace orvalen {
+
+class DialogLife final {
+public:
+    DialogLife(DialogHost& host, WindowSystem& windows, DragValues& drag) : host_(host), windows_(windows), drag_(drag) {}
+
+    // Whether the dialog is shown. Asking makes it, hidden and loaded from
+    // the settings, when there is none: the main window's drag handler has
+    // always asked so, and the dialog's state follows from it.
+    bool Visible(const Settings& settings);
+
+    // Shows it modeless; one that was hidden opens below the clock, on the
+    // screen that shows the clock.
+    void Show(const Settings& settings, const PixelRect& clock);
+
+    // The pointer on the dialog's background, on the desktop.
+    void PointerPressed(DesktopPoint pointer);
+    void PointerMoved(DesktopPoint pointer, const WindowPlace& clockPlace);
+    void PointerReleased();
+
+    void ChooseStyle(Style style);
+    void CheckBox(Option option, bool checked);
+
+    // OK: the choices into the settings, the clock laid out anew, the
+    // dialog unloaded.
+    void Apply(Settings& settings, MainWindowModel& clock);
+    // Closed by the window system: the choices are dropped.
+    void Discard();
+
+    const SettingsForm* Form() const { return form_ ? &*form_ : nullptr; }
+
+private:
+    void Create(const Settings& settings);
+    void Unload();
+    // The pointer in twips of the dialog's client area.
+    std::pair<float, float> ClientTwips(DesktopPoint pointer) const;
+
+    DialogHost& host_;
+    WindowSystem& windows_;
+    DragValues& drag_;
+    std::optional<SettingsForm> form_;
+};
+
+}  // namespace orvalen

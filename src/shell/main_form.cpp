@@ -1,0 +1,161 @@
+#include "shell/main_form.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/units.h"
+#include "face/face_words.h"
+#include "layout/options.h"
+#include "store/line_store.h"
+#include "store/position_number.h"
+#include "store/settings_place.h"
+#include "store/settings_view.h"
+
+namespace orvalen {
+namespace {
+
+bool Handles(PointerTarget target, PointerEvents events) {
+    const std::uint8_t handled = target ? Definition(*target).events : std::uint8_t{Drags};
+    return (handled & events) != 0;
+}
+
+std::int32_t WholeTwips(float position) {
+    constexpr double Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double Highest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(RoundHalfEven(position), Lowest, Highest));
+}
+
+}  // namespace
+
+MainForm::MainForm(const Ports& ports, Settings& settings, DragValues& drag, DialogLife& dialog)
+    : ticker(window.elements, ports.clock, ports.events),
+      ports_(ports),
+      settings_(settings),
+      drag_(drag),
+      dialog_(dialog) {}
+
+void MainForm::Load() {
+    window.SetWidth(0);
+    window.SetHeight(0);
+    window.Visible = true;
+    settings_ = Settings{};
+    const SettingsPlaceFacts facts = ports_.settingsFacts.Gather();
+    if (const auto settingsFile = WhereSettingsLive(facts, SettingsFileExists(ports_.files)).readFrom) {
+        Lines lines;
+        ReadWriteLines(*settingsFile, lines, ReadMode, NormalEncoding, {ports_.files, ports_.events});
+        // A file too short to hold a position counts as no file.
+        if (lines.size() >= 2) {
+            const auto left = PositionNumber(lines[0]);
+            const auto top = PositionNumber(lines[1]);
+            ApplySettingsLines(lines, settings_);
+            if (left && top) {
+                window.Left = static_cast<float>(*left);
+                window.Top = static_cast<float>(*top);
+            }
+        }
+    }
+    SettingsChanged();
+    ApplyChoicesAtStart(window, shown_);
+    BringBackIfLost(window, ports_.windows.ScreenAreas());
+    RevealTicks = 0;
+    ticker.DialPosition = 0;
+    OnClockTick();
+}
+
+void MainForm::SettingsChanged() { shown_ = ChoicesOf(settings_, Reader::Face); }
+
+void MainForm::OnClockTick() { ticker.ClockTick(shown_[Option::AmPm]); }
+
+std::string MainForm::FaceInWords() const { return orvalen::FaceInWords(window.elements, shown_[Option::AmPm]); }
+
+void MainForm::OnRevealTick() {
+    ports_.events.DoEvents();
+    if (RevealTicks >= RevealTickLimit) {
+        window.SetHeight(window.CollapsedHeight);
+        RevealTicks = 0;
+        ports_.timers.SetRevealTimerEnabled(false);
+    }
+    ++RevealTicks;
+}
+
+void MainForm::PointerPressed(DesktopPoint pointer) {
+    const ControlPoint p = PointIn(window, capture_.Press(TargetAt(window, pointer)), pointer);
+    MouseDown(p.target, p.x, p.y);
+}
+
+void MainForm::PointerMoved(DesktopPoint pointer) {
+    const ControlPoint p = PointIn(window, capture_.Move(TargetAt(window, pointer)), pointer);
+    MouseMove(p.target, p.x, p.y);
+}
+
+void MainForm::PointerReleased(DesktopPoint pointer, bool buttonsStillHeld) {
+    const PointerTarget target = capture_.Release(buttonsStillHeld);
+    MouseUp(target);
+    if (capture_.IsClick(TargetAt(window, pointer))) Click(target);
+}
+
+void MainForm::PointerDoubleClicked(DesktopPoint pointer) {
+    PointerPressed(pointer);
+    DblClick(capture_.Pressed());
+}
+
+void MainForm::MouseDown(PointerTarget target, float x, float y) {
+    if (Handles(target, Drags)) drag_.Press(x, y);
+}
+
+void MainForm::MouseMove(PointerTarget target, float x, float y) {
+    if (Handles(target, Drags)) DragMainWindow(x, y);
+}
+
+void MainForm::MouseUp(PointerTarget target) {
+    if (Handles(target, Drags)) drag_.Release();
+}
+
+void MainForm::Click(PointerTarget target) {
+    if (Handles(target, OpensOnClick)) OnStripClick();
+}
+
+void MainForm::DblClick(PointerTarget target) {
+    if (Handles(target, EndsOnDoubleClick)) SaveAndExit();
+}
+
+void MainForm::WindowStandsAt(PlaceReport report) { place.Report(window, report, ports_.windows.ScreenAreas()); }
+
+void MainForm::ScreensChanged() { BringBackIfLost(window, ports_.windows.ScreenAreas()); }
+
+void MainForm::ClosedByWindowSystem() { ports_.windows.EndAtOnce(); }
+
+// Learnt in the middle of a drag, the rest of it goes over; the press the
+// window system took has no release to come.
+bool MainForm::HandDragOver() {
+    if (!capture_.Holding() || !place.HandDragOver(ports_.windows, WindowRole::Clock, drag_)) return false;
+    capture_.HandOver();
+    return true;
+}
+
+void MainForm::DragMainWindow(float x, float y) {
+    if (dialog_.Visible(settings_)) return;
+    if (drag_.Dragging) {
+        if (HandDragOver()) return;
+        DragBy(window, drag_, x, y);
+    }
+    window.SetHeight(static_cast<float>(window.CollapsedHeight + RevealHeight));
+    ports_.timers.SetRevealTimerEnabled(true);
+}
+
+void MainForm::OnStripClick() {
+    window.SetHeight(static_cast<float>(window.Height() - RevealHeight));
+    dialog_.Show(settings_, window.Place());
+}
+
+void MainForm::SaveAndExit() {
+    if (saving_) return;
+    saving_ = true;
+    Lines lines = SettingsLines(WholeTwips(window.Left), WholeTwips(window.Top), settings_);
+    const SettingsPlace where = WhereSettingsLive(ports_.settingsFacts.Gather(), SettingsFileExists(ports_.files));
+    MakeSettingsFolder(where, ports_.files);
+    ReadWriteLines(where.writeTo, lines, WriteMode, NormalEncoding, {ports_.files, ports_.events});
+    ports_.windows.EndAtOnce();
+}
+
+}  // namespace orvalen
