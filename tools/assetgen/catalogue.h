@@ -13,7 +13,7 @@ class QPainter;
 struct Picture {
     QString path;  // relative to the output folder
     QSize size;
-    std::function<void(QPainter &)> paint;
+    std::function<void(QPainter&)> paint;
 };
 
 std::vector<Picture> catalogue();

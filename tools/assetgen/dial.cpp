@@ -23,21 +23,18 @@ constexpr qreal tailLength = 2.5;
 constexpr qreal handWidth = 2;
 constexpr qreal hubRadius = 2;
 
-void paintRing(QPainter &p)
-{
+void paintRing(QPainter& p) {
     p.setPen(QPen(palette::ink, ringWidth));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, ringRadius, ringRadius);
 }
 
-void paintTicks(QPainter &p)
-{
+void paintTicks(QPainter& p) {
     p.save();
     p.translate(centre);
     for (int hour = 0; hour < 12; ++hour) {
         if (hour % 3 == 0) {
-            p.fillRect(QRectF(-quarterTickWidth / 2, -tickOuter, quarterTickWidth,
-                              tickOuter - quarterTickInner),
+            p.fillRect(QRectF(-quarterTickWidth / 2, -tickOuter, quarterTickWidth, tickOuter - quarterTickInner),
                        palette::ink);
         } else {
             p.setPen(Qt::NoPen);
@@ -49,8 +46,7 @@ void paintTicks(QPainter &p)
     p.restore();
 }
 
-void paintHand(QPainter &p, qreal degrees)
-{
+void paintHand(QPainter& p, qreal degrees) {
     p.save();
     p.translate(centre);
     p.rotate(degrees);
@@ -67,8 +63,7 @@ void paintHand(QPainter &p, qreal degrees)
 
 }  // namespace
 
-void paintDial(QPainter &p, qreal degrees)
-{
+void paintDial(QPainter& p, qreal degrees) {
     paintRing(p);
     paintTicks(p);
     paintHand(p, degrees);

@@ -19,29 +19,25 @@ namespace {
 
 // The clock's pictures are RGB32: without an alpha channel their PNGs cannot
 // carry transparency. The icons are ARGB32, on a transparent ground.
-QImage render(const Picture &picture, int scale, QImage::Format format)
-{
+QImage render(const Picture& picture, int scale, QImage::Format format) {
     QImage image(picture.size * scale, format);
     image.fill(image.hasAlphaChannel() ? Qt::transparent : Qt::white);
     QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                     | QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.scale(scale, scale);
     picture.paint(p);
     return image;
 }
 
-int fail(const QString &message)
-{
+int fail(const QString& message) {
     std::fprintf(stderr, "assetgen: %s\n", qPrintable(message));
     return 1;
 }
 
 // Paints the pictures into the folder; the empty string, or the file that
 // could not be written.
-QString paintAll(const std::vector<Picture> &pictures, const QString &folder, int scale, QImage::Format format)
-{
-    for (const Picture &picture : pictures) {
+QString paintAll(const std::vector<Picture>& pictures, const QString& folder, int scale, QImage::Format format) {
+    for (const Picture& picture : pictures) {
         const QString file = folder + '/' + picture.path;
         if (!QDir().mkpath(QFileInfo(file).absolutePath()) || !render(picture, scale, format).save(file, "PNG"))
             return file;
@@ -50,19 +46,15 @@ QString paintAll(const std::vector<Picture> &pictures, const QString &folder, in
 }
 
 // Prints the problems found; true when there are none.
-bool report(const QStringList &problems, const QString &what)
-{
-    for (const QString &problem : problems)
-        std::fprintf(stderr, "assetgen: %s\n", qPrintable(problem));
-    if (problems.isEmpty())
-        std::printf("assetgen: %s\n", qPrintable(what));
+bool report(const QStringList& problems, const QString& what) {
+    for (const QString& problem : problems) std::fprintf(stderr, "assetgen: %s\n", qPrintable(problem));
+    if (problems.isEmpty()) std::printf("assetgen: %s\n", qPrintable(what));
     return problems.isEmpty();
 }
 
 }  // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("Paints the clock's artwork into <output-folder>.");
@@ -76,8 +68,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument("output-folder", "Folder that receives the pictures.");
     parser.process(app);
 
-    if (parser.positionalArguments().size() != 1)
-        parser.showHelp(1);
+    if (parser.positionalArguments().size() != 1) parser.showHelp(1);
     const bool paint = !parser.isSet(verifyOption);
     const QString folder = QDir(parser.positionalArguments().constFirst()).absolutePath();
     const std::vector<Picture> pictures = catalogue();
@@ -89,11 +80,10 @@ int main(int argc, char *argv[])
             if (const QString failed = paintAll(pictures, target, scale, QImage::Format_RGB32); !failed.isEmpty())
                 return fail("cannot write " + failed);
         }
-        if (!report(verify(target, pictures, scale),
-                    QStringLiteral("%1 pictures at %2x in %3, all opaque and sized")
-                        .arg(pictures.size())
-                        .arg(scale)
-                        .arg(target)))
+        if (!report(verify(target, pictures, scale), QStringLiteral("%1 pictures at %2x in %3, all opaque and sized")
+                                                         .arg(pictures.size())
+                                                         .arg(scale)
+                                                         .arg(target)))
             return 1;
     }
 
@@ -104,7 +94,8 @@ int main(int argc, char *argv[])
             if (const QString failed = paintAll(sizes, target, 1, QImage::Format_ARGB32); !failed.isEmpty())
                 return fail("cannot write " + failed);
         }
-        if (!report(verifyIcons(target, sizes), QStringLiteral("%1 icons in %2, all sized").arg(sizes.size()).arg(target)))
+        if (!report(verifyIcons(target, sizes),
+                    QStringLiteral("%1 icons in %2, all sized").arg(sizes.size()).arg(target)))
             return 1;
     }
 

@@ -12,8 +12,7 @@
 
 namespace {
 
-void fillInk(QPainter &p, QRectF area)
-{
+void fillInk(QPainter& p, QRectF area) {
     QLinearGradient shade(area.topLeft(), area.bottomLeft());
     shade.setColorAt(0, palette::inkLight);
     shade.setColorAt(1, palette::inkDeep);
@@ -21,8 +20,7 @@ void fillInk(QPainter &p, QRectF area)
 }
 
 // Gold rule that fades in from `fadeFrom`, ending in a lozenge at `to`.
-void taperedRule(QPainter &p, int fadeFrom, int to, int y)
-{
+void taperedRule(QPainter& p, int fadeFrom, int to, int y) {
     QLinearGradient fade(fadeFrom, 0, to, 0);
     QColor clear = palette::gold;
     clear.setAlpha(0);
@@ -33,9 +31,8 @@ void taperedRule(QPainter &p, int fadeFrom, int to, int y)
 }
 
 // Word centred on `centreX`, with dotted gold rules running out to both edges.
-void centredCaption(QPainter &p, const QString &text, const Lettering &style, int centreX, int left,
-                    int right, int height)
-{
+void centredCaption(QPainter& p, const QString& text, const Lettering& style, int centreX, int left, int right,
+                    int height) {
     const GlyphRun run = setRun(style, text);
     const qreal x = std::round(centreX - run.advance / 2);
     const qreal baseline = centredBaseline(style, height);
@@ -46,26 +43,16 @@ void centredCaption(QPainter &p, const QString &text, const Lettering &style, in
     dottedRule(p, int(x + run.advance) + gap, right, ruleY, palette::gold);
 }
 
-Lettering titleLettering()
-{
-    return {serifBook(), u'H', 12, 1.0, u'H', 2.2};
-}
+Lettering titleLettering() { return {serifBook(), u'H', 12, 1.0, u'H', 2.2}; }
 
 // Small lowercase words on white.
-Lettering captionLettering(qreal xHeight)
-{
-    return {sansBold(), u'x', xHeight, 1.0, u'x', 1.0};
-}
+Lettering captionLettering(qreal xHeight) { return {sansBold(), u'x', xHeight, 1.0, u'x', 1.0}; }
 
-Lettering buttonLettering()
-{
-    return {sansBold(), u'H', 9, 1.0, u'H', 1.0};
-}
+Lettering buttonLettering() { return {sansBold(), u'H', 9, 1.0, u'H', 1.0}; }
 
 }  // namespace
 
-void paintTitleBar(QPainter &p, QSize size)
-{
+void paintTitleBar(QPainter& p, QSize size) {
     // The emblem overlaps the lowest rows, so the design ends above them.
     constexpr int hidden = 3;
     const int visible = size.height() - hidden;
@@ -86,8 +73,7 @@ void paintTitleBar(QPainter &p, QSize size)
     taperedRule(p, size.width() - margin, int(x + name.advance) + gap, ruleY);
 }
 
-void paintBanner(QPainter &p, QSize size, const QString &message)
-{
+void paintBanner(QPainter& p, QSize size, const QString& message) {
     fillInk(p, QRectF(QPointF(0, 0), size));
     constexpr int inset = 2;
     hairline(p, inset, size.width() - inset, inset, palette::gold);
@@ -99,21 +85,18 @@ void paintBanner(QPainter &p, QSize size, const QString &message)
     lozenge(p, QPointF(size.width() - ornamentInset, middle), 2.5, palette::gold);
 }
 
-void paintBottomPanel(QPainter &p, QSize size)
-{
+void paintBottomPanel(QPainter& p, QSize size) {
     // Digits sit on this panel, so the only mark is a faint rule on top.
     constexpr int margin = 16;
     hairline(p, margin, size.width() - margin, 0, palette::hairline);
 }
 
-void paintRevealStrip(QPainter &p, QSize size)
-{
-    centredCaption(p, QStringLiteral("config"), captionLettering(6), size.width() / 2, 14,
-                   size.width() - 14, size.height());
+void paintRevealStrip(QPainter& p, QSize size) {
+    centredCaption(p, QStringLiteral("config"), captionLettering(6), size.width() / 2, 14, size.width() - 14,
+                   size.height());
 }
 
-std::array<DialogControl, 6> dialogControls()
-{
+std::array<DialogControl, 6> dialogControls() {
     using orvalen::OptionBoxWords;
     using orvalen::StyleWords;
     return {{
@@ -133,8 +116,7 @@ constexpr qreal headingSize = 12;
 constexpr int labelGap = 5;
 constexpr int dialogMargin = 12;
 
-void paintDialogHeading(QPainter &p, QSize size)
-{
+void paintDialogHeading(QPainter& p, QSize size) {
     const Lettering style = captionLettering(7);
     const GlyphRun run = setRun(style, QStringLiteral("config"));
     constexpr qreal baseline = 19;
@@ -147,9 +129,7 @@ void paintDialogHeading(QPainter &p, QSize size)
 
 // Column heading with a gold lozenge before it and a faint rule beneath,
 // spanning the column from its controls' left edge.
-void paintColumnHeading(QPainter &p, const QString &text, int textLeft, int columnLeft,
-                        int columnRight)
-{
+void paintColumnHeading(QPainter& p, const QString& text, int textLeft, int columnLeft, int columnRight) {
     constexpr qreal centreY = 44;
     constexpr int ruleY = 53;  // midway between the heading and the first control
     drawGothic(p, text, headingSize, textLeft, centreY, palette::ink);
@@ -157,8 +137,7 @@ void paintColumnHeading(QPainter &p, const QString &text, int textLeft, int colu
     hairline(p, columnLeft, columnRight, ruleY, palette::hairline);
 }
 
-void paintOkButton(QPainter &p, QRect box)
-{
+void paintOkButton(QPainter& p, QRect box) {
     // Half-pixel inset puts the one-pixel border exactly on the box's edge pixels.
     const QRectF face = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient shade(face.topLeft(), face.bottomLeft());
@@ -170,19 +149,18 @@ void paintOkButton(QPainter &p, QRect box)
 
     const Lettering style = buttonLettering();
     const GlyphRun run = setRun(style, QString::fromUtf8(orvalen::OkWord));
-    fillRun(p, run, std::round(face.center().x() - run.advance / 2),
-            box.top() + centredBaseline(style, box.height()), palette::ivory);
+    fillRun(p, run, std::round(face.center().x() - run.advance / 2), box.top() + centredBaseline(style, box.height()),
+            palette::ivory);
 }
 
 }  // namespace
 
-void paintDialogBackground(QPainter &p, QSize size)
-{
+void paintDialogBackground(QPainter& p, QSize size) {
     paintDialogHeading(p, size);
     const int right = size.width() - dialogMargin;
     paintColumnHeading(p, QStringLiteral("スタイル設定"), 33, 14, 146);
     paintColumnHeading(p, QStringLiteral("オプション設定"), 185, 164, right);
-    for (const DialogControl &control : dialogControls())
+    for (const DialogControl& control : dialogControls())
         drawGothic(p, control.label, labelSize, control.box.right() + 1 + labelGap,
                    control.box.top() + control.box.height() / 2.0, palette::ink);
     paintOkButton(p, QRect(254, 128, 35, 27));
