@@ -16,7 +16,7 @@ struct Picture {
     std::function<void(QPainter&)> paint;
 };
 
-std::vector<Picture> catalogue();
+std::vector<Picture> Catalogue();
 // The application's icon in the sizes desktops ask for, laid out as the
 // hicolor icon theme's folders.
-std::vector<Picture> icons();
+std::vector<Picture> Icons();
