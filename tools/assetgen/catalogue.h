@@ -13,10 +13,10 @@ class QPainter;
 struct Picture {
     QString path;  // relative to the output folder
     QSize size;
-    std::function<void(QPainter &)> paint;
+    std::function<void(QPainter&)> paint;
 };
 
-std::vector<Picture> catalogue();
+std::vector<Picture> Catalogue();
 // The application's icon in the sizes desktops ask for, laid out as the
 // hicolor icon theme's folders.
-std::vector<Picture> icons();
+std::vector<Picture> Icons();

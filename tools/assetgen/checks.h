@@ -11,7 +11,7 @@
 // The subfolder of the pictures drawn at twice their size.
 inline constexpr char HighDensityFolder[] = "2x";
 
-QStringList verify(const QString &folder, const std::vector<Picture> &pictures, int scale);
+QStringList Verify(const QString& folder, const std::vector<Picture>& pictures, int scale);
 // The same for the icons: exact sizes, a transparent ground around an
 // opaque shield, and nothing else in the folder.
-QStringList verifyIcons(const QString &folder, const std::vector<Picture> &icons);
+QStringList VerifyIcons(const QString& folder, const std::vector<Picture>& icons);

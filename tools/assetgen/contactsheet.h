@@ -4,4 +4,4 @@
 
 // Composes representative pictures from `folder`, magnified without
 // smoothing so single pixels can be judged, into one review image.
-bool writeContactSheet(const QString &folder, const QString &file);
+bool WriteContactSheet(const QString& folder, const QString& file);

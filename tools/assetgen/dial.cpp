@@ -8,68 +8,63 @@ namespace {
 
 // The centre sits on a pixel corner of the even cell, so the ring is
 // symmetric and the top and bottom rows stay white.
-constexpr QPointF centre{dialCell / 2.0, dialCell / 2.0};
-constexpr qreal ringRadius = 11.5;
-constexpr qreal ringWidth = 1.0;
+constexpr QPointF Centre{DialCell / 2.0, DialCell / 2.0};
+constexpr qreal RingRadius = 11.5;
+constexpr qreal RingWidth = 1.0;
 // Quarter ticks and the hand are two pixels wide: centred on the pixel
 // corner they cover whole columns at 12, 3, 6 and 9 and stay crisp.
-constexpr qreal tickOuter = 10;
-constexpr qreal quarterTickInner = 7;
-constexpr qreal quarterTickWidth = 2;
-constexpr qreal hourDotRadius = 0.75;
-constexpr qreal hourDotDistance = 9;
-constexpr qreal handLength = 9;
-constexpr qreal tailLength = 2.5;
-constexpr qreal handWidth = 2;
-constexpr qreal hubRadius = 2;
+constexpr qreal TickOuter = 10;
+constexpr qreal QuarterTickInner = 7;
+constexpr qreal QuarterTickWidth = 2;
+constexpr qreal HourDotRadius = 0.75;
+constexpr qreal HourDotDistance = 9;
+constexpr qreal HandLength = 9;
+constexpr qreal TailLength = 2.5;
+constexpr qreal HandWidth = 2;
+constexpr qreal HubRadius = 2;
 
-void paintRing(QPainter &p)
-{
-    p.setPen(QPen(palette::ink, ringWidth));
+void PaintRing(QPainter& p) {
+    p.setPen(QPen(palette::Ink, RingWidth));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, ringRadius, ringRadius);
+    p.drawEllipse(Centre, RingRadius, RingRadius);
 }
 
-void paintTicks(QPainter &p)
-{
+void PaintTicks(QPainter& p) {
     p.save();
-    p.translate(centre);
+    p.translate(Centre);
     for (int hour = 0; hour < 12; ++hour) {
         if (hour % 3 == 0) {
-            p.fillRect(QRectF(-quarterTickWidth / 2, -tickOuter, quarterTickWidth,
-                              tickOuter - quarterTickInner),
-                       palette::ink);
+            p.fillRect(QRectF(-QuarterTickWidth / 2, -TickOuter, QuarterTickWidth, TickOuter - QuarterTickInner),
+                       palette::Ink);
         } else {
             p.setPen(Qt::NoPen);
-            p.setBrush(palette::ink);
-            p.drawEllipse(QPointF(0, -hourDotDistance), hourDotRadius, hourDotRadius);
+            p.setBrush(palette::Ink);
+            p.drawEllipse(QPointF(0, -HourDotDistance), HourDotRadius, HourDotRadius);
         }
         p.rotate(30);
     }
     p.restore();
 }
 
-void paintHand(QPainter &p, qreal degrees)
-{
+void PaintHand(QPainter& p, qreal degrees) {
     p.save();
-    p.translate(centre);
+    p.translate(Centre);
     p.rotate(degrees);
-    p.setPen(QPen(palette::gold, handWidth, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(0, tailLength), QPointF(0, -handLength));
+    p.setPen(QPen(palette::Gold, HandWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(0, TailLength), QPointF(0, -HandLength));
     p.restore();
 
     p.setPen(Qt::NoPen);
-    p.setBrush(palette::goldDeep);
-    p.drawEllipse(centre, hubRadius, hubRadius);
-    p.setBrush(palette::goldLight);
-    p.drawEllipse(centre, hubRadius * 0.45, hubRadius * 0.45);
+    p.setBrush(palette::GoldDeep);
+    p.drawEllipse(Centre, HubRadius, HubRadius);
+    p.setBrush(palette::GoldLight);
+    p.drawEllipse(Centre, HubRadius * 0.45, HubRadius * 0.45);
 }
 
 }  // namespace
 
-void paintDial(QPainter &p, qreal degrees)
-{
-    paintRing(p);
-    paintTicks(p);
-    paintHand(p, degrees);
+void PaintDial(QPainter& p, qreal degrees) {
+    PaintRing(p);
+    PaintTicks(p);
+    PaintHand(p, degrees);
 }

@@ -12,108 +12,91 @@
 
 namespace {
 
-void fillInk(QPainter &p, QRectF area)
-{
+void FillInk(QPainter& p, QRectF area) {
     QLinearGradient shade(area.topLeft(), area.bottomLeft());
-    shade.setColorAt(0, palette::inkLight);
-    shade.setColorAt(1, palette::inkDeep);
+    shade.setColorAt(0, palette::InkLight);
+    shade.setColorAt(1, palette::InkDeep);
     p.fillRect(area, shade);
 }
 
 // Gold rule that fades in from `fadeFrom`, ending in a lozenge at `to`.
-void taperedRule(QPainter &p, int fadeFrom, int to, int y)
-{
+void TaperedRule(QPainter& p, int fadeFrom, int to, int y) {
     QLinearGradient fade(fadeFrom, 0, to, 0);
-    QColor clear = palette::gold;
+    QColor clear = palette::Gold;
     clear.setAlpha(0);
     fade.setColorAt(0, clear);
-    fade.setColorAt(1, palette::gold);
+    fade.setColorAt(1, palette::Gold);
     p.fillRect(QRect(std::min(fadeFrom, to), y, std::abs(to - fadeFrom), 1), fade);
-    lozenge(p, QPointF(to + (to > fadeFrom ? 3.0 : -3.0), y + 0.5), 2.5, palette::gold);
+    Lozenge(p, QPointF(to + (to > fadeFrom ? 3.0 : -3.0), y + 0.5), 2.5, palette::Gold);
 }
 
 // Word centred on `centreX`, with dotted gold rules running out to both edges.
-void centredCaption(QPainter &p, const QString &text, const Lettering &style, int centreX, int left,
-                    int right, int height)
-{
-    const GlyphRun run = setRun(style, text);
+void CentredCaption(QPainter& p, const QString& text, const Lettering& style, int centreX, int left, int right,
+                    int height) {
+    const GlyphRun run = SetRun(style, text);
     const qreal x = std::round(centreX - run.advance / 2);
-    const qreal baseline = centredBaseline(style, height);
-    fillRun(p, run, x, baseline, palette::ink);
+    const qreal baseline = CentredBaseline(style, height);
+    FillRun(p, run, x, baseline, palette::Ink);
     const int ruleY = int(baseline - style.height / 2);
-    constexpr int gap = 9;
-    dottedRule(p, left, int(x) - gap, ruleY, palette::gold);
-    dottedRule(p, int(x + run.advance) + gap, right, ruleY, palette::gold);
+    constexpr int Gap = 9;
+    DottedRule(p, left, int(x) - Gap, ruleY, palette::Gold);
+    DottedRule(p, int(x + run.advance) + Gap, right, ruleY, palette::Gold);
 }
 
-Lettering titleLettering()
-{
-    return {serifBook(), u'H', 12, 1.0, u'H', 2.2};
-}
+Lettering TitleLettering() { return {SerifBook(), u'H', 12, 1.0, u'H', 2.2}; }
 
 // Small lowercase words on white.
-Lettering captionLettering(qreal xHeight)
-{
-    return {sansBold(), u'x', xHeight, 1.0, u'x', 1.0};
-}
+Lettering CaptionLettering(qreal xHeight) { return {SansBold(), u'x', xHeight, 1.0, u'x', 1.0}; }
 
-Lettering buttonLettering()
-{
-    return {sansBold(), u'H', 9, 1.0, u'H', 1.0};
-}
+Lettering ButtonLettering() { return {SansBold(), u'H', 9, 1.0, u'H', 1.0}; }
 
 }  // namespace
 
-void paintTitleBar(QPainter &p, QSize size)
-{
+void PaintTitleBar(QPainter& p, QSize size) {
     // The emblem overlaps the lowest rows, so the design ends above them.
-    constexpr int hidden = 3;
-    const int visible = size.height() - hidden;
-    fillInk(p, QRectF(0, 0, size.width(), visible));
-    p.fillRect(QRect(0, visible, size.width(), hidden), palette::inkDeep);
-    hairline(p, 0, size.width(), 0, palette::inkLight.lighter(130));
-    hairline(p, 0, size.width(), visible - 2, palette::gold);
+    constexpr int Hidden = 3;
+    const int visible = size.height() - Hidden;
+    FillInk(p, QRectF(0, 0, size.width(), visible));
+    p.fillRect(QRect(0, visible, size.width(), Hidden), palette::InkDeep);
+    Hairline(p, 0, size.width(), 0, palette::InkLight.lighter(130));
+    Hairline(p, 0, size.width(), visible - 2, palette::Gold);
 
-    const Lettering style = titleLettering();
-    const GlyphRun name = setRun(style, QStringLiteral("Orvalen"));
+    const Lettering style = TitleLettering();
+    const GlyphRun name = SetRun(style, QStringLiteral("Orvalen"));
     const qreal x = std::round((size.width() - name.advance) / 2);
-    const qreal baseline = centredBaseline(style, visible - 2);
-    fillRun(p, name, x, baseline, palette::ivory);
+    const qreal baseline = CentredBaseline(style, visible - 2);
+    FillRun(p, name, x, baseline, palette::Ivory);
 
     const int ruleY = int(baseline - style.height / 2);
-    constexpr int gap = 10, margin = 14;
-    taperedRule(p, margin, int(x) - gap, ruleY);
-    taperedRule(p, size.width() - margin, int(x + name.advance) + gap, ruleY);
+    constexpr int Gap = 10, Margin = 14;
+    TaperedRule(p, Margin, int(x) - Gap, ruleY);
+    TaperedRule(p, size.width() - Margin, int(x + name.advance) + Gap, ruleY);
 }
 
-void paintBanner(QPainter &p, QSize size, const QString &message)
-{
-    fillInk(p, QRectF(QPointF(0, 0), size));
-    constexpr int inset = 2;
-    hairline(p, inset, size.width() - inset, inset, palette::gold);
-    hairline(p, inset, size.width() - inset, size.height() - inset - 1, palette::gold);
+void PaintBanner(QPainter& p, QSize size, const QString& message) {
+    FillInk(p, QRectF(QPointF(0, 0), size));
+    constexpr int Inset = 2;
+    Hairline(p, Inset, size.width() - Inset, Inset, palette::Gold);
+    Hairline(p, Inset, size.width() - Inset, size.height() - Inset - 1, palette::Gold);
     const qreal middle = size.height() / 2.0;
-    drawGothicCentred(p, message, 16, size.width() / 2.0, middle, palette::ivory);
-    constexpr qreal ornamentInset = 12;
-    lozenge(p, QPointF(ornamentInset, middle), 2.5, palette::gold);
-    lozenge(p, QPointF(size.width() - ornamentInset, middle), 2.5, palette::gold);
+    DrawGothicCentred(p, message, 16, size.width() / 2.0, middle, palette::Ivory);
+    constexpr qreal OrnamentInset = 12;
+    Lozenge(p, QPointF(OrnamentInset, middle), 2.5, palette::Gold);
+    Lozenge(p, QPointF(size.width() - OrnamentInset, middle), 2.5, palette::Gold);
 }
 
-void paintBottomPanel(QPainter &p, QSize size)
-{
+void PaintBottomPanel(QPainter& p, QSize size) {
     // Digits sit on this panel, so the only mark is a faint rule on top.
-    constexpr int margin = 16;
-    hairline(p, margin, size.width() - margin, 0, palette::hairline);
+    constexpr int Margin = 16;
+    Hairline(p, Margin, size.width() - Margin, 0, palette::Hairline);
 }
 
-void paintRevealStrip(QPainter &p, QSize size)
-{
-    centredCaption(p, QStringLiteral("config"), captionLettering(6), size.width() / 2, 14,
-                   size.width() - 14, size.height());
+void PaintRevealStrip(QPainter& p, QSize size) {
+    CentredCaption(p, QStringLiteral("config"), CaptionLettering(6), size.width() / 2, 14, size.width() - 14,
+                   size.height());
 }
 
-std::array<DialogControl, 6> dialogControls()
-{
+std::array<DialogControl, 6> DialogControls() {
     using orvalen::OptionBoxWords;
     using orvalen::StyleWords;
     return {{
@@ -128,63 +111,58 @@ std::array<DialogControl, 6> dialogControls()
 
 namespace {
 
-constexpr qreal labelSize = 11;
-constexpr qreal headingSize = 12;
-constexpr int labelGap = 5;
-constexpr int dialogMargin = 12;
+constexpr qreal LabelSize = 11;
+constexpr qreal HeadingSize = 12;
+constexpr int LabelGap = 5;
+constexpr int DialogMargin = 12;
 
-void paintDialogHeading(QPainter &p, QSize size)
-{
-    const Lettering style = captionLettering(7);
-    const GlyphRun run = setRun(style, QStringLiteral("config"));
-    constexpr qreal baseline = 19;
-    fillRun(p, run, dialogMargin, baseline, palette::ink);
-    const int ruleY = int(baseline - style.height / 2);
-    const int ruleEnd = size.width() - dialogMargin;
-    dottedRule(p, dialogMargin + int(run.advance) + 8, ruleEnd, ruleY, palette::gold);
-    lozenge(p, QPointF(ruleEnd + 2, ruleY + 0.5), 2.5, palette::gold);
+void PaintDialogHeading(QPainter& p, QSize size) {
+    const Lettering style = CaptionLettering(7);
+    const GlyphRun run = SetRun(style, QStringLiteral("config"));
+    constexpr qreal Baseline = 19;
+    FillRun(p, run, DialogMargin, Baseline, palette::Ink);
+    const int ruleY = int(Baseline - style.height / 2);
+    const int ruleEnd = size.width() - DialogMargin;
+    DottedRule(p, DialogMargin + int(run.advance) + 8, ruleEnd, ruleY, palette::Gold);
+    Lozenge(p, QPointF(ruleEnd + 2, ruleY + 0.5), 2.5, palette::Gold);
 }
 
 // Column heading with a gold lozenge before it and a faint rule beneath,
 // spanning the column from its controls' left edge.
-void paintColumnHeading(QPainter &p, const QString &text, int textLeft, int columnLeft,
-                        int columnRight)
-{
-    constexpr qreal centreY = 44;
-    constexpr int ruleY = 53;  // midway between the heading and the first control
-    drawGothic(p, text, headingSize, textLeft, centreY, palette::ink);
-    lozenge(p, QPointF(textLeft - 7, centreY), 2.5, palette::gold);
-    hairline(p, columnLeft, columnRight, ruleY, palette::hairline);
+void PaintColumnHeading(QPainter& p, const QString& text, int textLeft, int columnLeft, int columnRight) {
+    constexpr qreal CentreY = 44;
+    constexpr int RuleY = 53;  // midway between the heading and the first control
+    DrawGothic(p, text, HeadingSize, textLeft, CentreY, palette::Ink);
+    Lozenge(p, QPointF(textLeft - 7, CentreY), 2.5, palette::Gold);
+    Hairline(p, columnLeft, columnRight, RuleY, palette::Hairline);
 }
 
-void paintOkButton(QPainter &p, QRect box)
-{
+void PaintOkButton(QPainter& p, QRect box) {
     // Half-pixel inset puts the one-pixel border exactly on the box's edge pixels.
     const QRectF face = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient shade(face.topLeft(), face.bottomLeft());
-    shade.setColorAt(0, palette::inkLight);
-    shade.setColorAt(1, palette::inkDeep);
-    p.setPen(QPen(palette::gold, 1.0));
+    shade.setColorAt(0, palette::InkLight);
+    shade.setColorAt(1, palette::InkDeep);
+    p.setPen(QPen(palette::Gold, 1.0));
     p.setBrush(shade);
     p.drawRoundedRect(face, 5, 5);
 
-    const Lettering style = buttonLettering();
-    const GlyphRun run = setRun(style, QString::fromUtf8(orvalen::OkWord));
-    fillRun(p, run, std::round(face.center().x() - run.advance / 2),
-            box.top() + centredBaseline(style, box.height()), palette::ivory);
+    const Lettering style = ButtonLettering();
+    const GlyphRun run = SetRun(style, QString::fromUtf8(orvalen::OkWord));
+    FillRun(p, run, std::round(face.center().x() - run.advance / 2), box.top() + CentredBaseline(style, box.height()),
+            palette::Ivory);
 }
 
 }  // namespace
 
-void paintDialogBackground(QPainter &p, QSize size)
-{
-    paintDialogHeading(p, size);
-    const int right = size.width() - dialogMargin;
-    paintColumnHeading(p, QStringLiteral("スタイル設定"), 33, 14, 146);
-    paintColumnHeading(p, QStringLiteral("オプション設定"), 185, 164, right);
-    for (const DialogControl &control : dialogControls())
-        drawGothic(p, control.label, labelSize, control.box.right() + 1 + labelGap,
-                   control.box.top() + control.box.height() / 2.0, palette::ink);
-    paintOkButton(p, QRect(254, 128, 35, 27));
-    dottedRule(p, dialogMargin, right, size.height() - 7, palette::gold);
+void PaintDialogBackground(QPainter& p, QSize size) {
+    PaintDialogHeading(p, size);
+    const int right = size.width() - DialogMargin;
+    PaintColumnHeading(p, QStringLiteral("スタイル設定"), 33, 14, 146);
+    PaintColumnHeading(p, QStringLiteral("オプション設定"), 185, 164, right);
+    for (const DialogControl& control : DialogControls())
+        DrawGothic(p, control.label, LabelSize, control.box.right() + 1 + LabelGap,
+                   control.box.top() + control.box.height() / 2.0, palette::Ink);
+    PaintOkButton(p, QRect(254, 128, 35, 27));
+    DottedRule(p, DialogMargin, right, size.height() - 7, palette::Gold);
 }
