@@ -1,5 +1,5 @@
 #include "artwork.h"
-#include "dialog/dialog_words.h"
+#include "dialog/dialog_controls.h"
 #include "lettering.h"
 #include "ornaments.h"
 #include "palette.h"
@@ -96,17 +96,16 @@ void PaintRevealStrip(QPainter& p, QSize size) {
                    size.height());
 }
 
+// The program's own table: the words painted beside each control are its
+// accessible names too.
 std::array<DialogControl, 6> DialogControls() {
-    using orvalen::OptionBoxWords;
-    using orvalen::StyleWords;
-    return {{
-        {QRect(14, 62, 13, 11), QString::fromUtf8(StyleWords[0])},
-        {QRect(14, 84, 13, 13), QString::fromUtf8(StyleWords[1])},
-        {QRect(14, 106, 13, 13), QString::fromUtf8(StyleWords[2])},
-        {QRect(164, 60, 13, 13), QString::fromUtf8(OptionBoxWords[0])},
-        {QRect(164, 84, 13, 13), QString::fromUtf8(OptionBoxWords[1])},
-        {QRect(164, 106, 13, 13), QString::fromUtf8(OptionBoxWords[2])},
-    }};
+    std::array<DialogControl, 6> controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const orvalen::DialogControlDefinition& control = orvalen::DialogControls[i];
+        const orvalen::PixelRect place = control.place.Pixels();
+        controls[i] = {QRect(place.left, place.top, place.width, place.height), QString::fromUtf8(control.words)};
+    }
+    return controls;
 }
 
 namespace {
@@ -148,7 +147,7 @@ void PaintOkButton(QPainter& p, QRect box) {
     p.drawRoundedRect(face, 5, 5);
 
     const Lettering style = ButtonLettering();
-    const GlyphRun run = SetRun(style, QString::fromUtf8(orvalen::OkWord));
+    const GlyphRun run = SetRun(style, QString::fromUtf8(orvalen::Definition(orvalen::DialogControl::Ok).words));
     FillRun(p, run, std::round(face.center().x() - run.advance / 2), box.top() + CentredBaseline(style, box.height()),
             palette::Ivory);
 }
