@@ -17,8 +17,12 @@ namespace {
 // seconds and, now and then, the minute, hour and day.
 LocalDateTime TickTime(std::int64_t tick) {
     const std::int64_t second = 18 * 3600 + tick / 2;
-    return {2003, 4, static_cast<int>(1 + second / 86400 % 28), static_cast<int>(second / 3600 % 24),
-            static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)};
+    return {2003,
+            4,
+            static_cast<int>(1 + second / 86400 % 28),
+            static_cast<int>(second / 3600 % 24),
+            static_cast<int>(second / 60 % 60),
+            static_cast<int>(second % 60)};
 }
 
 // The main form loaded with default settings and a set clock.

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr long HalfSecond = 500'000'000;  // ns
+constexpr long HalfSecond = 500'000'000;               // ns
 constexpr std::int16_t DialLeft = 211, DialTop = 300;  // where the clock's dial stands
 constexpr std::uint16_t Dial = 26;
 

@@ -83,10 +83,11 @@ public:
         xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
         const Clock::time_point seen = Clock::now();
         const auto wallClock = std::chrono::system_clock::now();
-        const auto image = OwnMalloced(xcb_get_image_reply(
-            connection_, xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, area_.x, area_.y, area_.width,
-                                       area_.height, ~0u),
-            nullptr));
+        const auto image =
+            OwnMalloced(xcb_get_image_reply(connection_,
+                                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, area_.x,
+                                                          area_.y, area_.width, area_.height, ~0u),
+                                            nullptr));
         if (!image) return std::nullopt;
         const std::uint8_t* data = xcb_get_image_data(image.get());
         return Frame{seen, wallClock, area_, {data, data + xcb_get_image_data_length(image.get())}};
@@ -106,8 +107,7 @@ private:
                 return true;
             case XCB_CONFIGURE_NOTIFY:
                 return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == window_ && ReadArea();
-            default:
-                return (event.response_type & 0x7f) == damageEvent_;
+            default: return (event.response_type & 0x7f) == damageEvent_;
         }
     }
 

@@ -21,13 +21,9 @@ inline double RoundHalfEven(double value) {
 }
 
 // The nearest whole pixel of a length or position given in twips.
-inline int TwipsToPixels(double twips) {
-    return static_cast<int>(RoundHalfEven(twips / TwipsPerPixel));
-}
+inline int TwipsToPixels(double twips) { return static_cast<int>(RoundHalfEven(twips / TwipsPerPixel)); }
 
-inline constexpr double PixelsToTwips(int pixels) {
-    return static_cast<double>(pixels) * TwipsPerPixel;
-}
+inline constexpr double PixelsToTwips(int pixels) { return static_cast<double>(pixels) * TwipsPerPixel; }
 
 // A coordinate of the desktop, in pixels and their fractions, as twips from
 // an origin in twips: the pointer relative to a window or a control.

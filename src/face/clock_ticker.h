@@ -15,7 +15,8 @@ int DayOfWeek(int year, int month, int day);
 
 class ClockTicker final {
 public:
-    ClockTicker(Surface& surface, ClockSource& clock, EventPump& pump) : surface_(surface), clock_(clock), pump_(pump) {}
+    ClockTicker(Surface& surface, ClockSource& clock, EventPump& pump)
+        : surface_(surface), clock_(clock), pump_(pump) {}
 
     // Reads the clock twice, for the time and then for the date, and sets
     // the time, weekday, seconds dial and date readouts in that order.

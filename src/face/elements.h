@@ -13,10 +13,33 @@ namespace orvalen {
 // The elements by role. The first fourteen are the readout slot array
 // Image9 in index order, the next seven the weekday row Image12.
 enum class Element : std::uint8_t {
-    HourTens, HourUnits, Colon, MinuteTens, MinuteUnits, AmMark,
-    YearThousands, YearHundreds, YearTens, YearUnits, Month, DateSlash, Day, PmMark,
-    Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday,
-    SecondsDial, TitleBar, Emblem, Banner, BottomPanel, RevealStrip,
+    HourTens,
+    HourUnits,
+    Colon,
+    MinuteTens,
+    MinuteUnits,
+    AmMark,
+    YearThousands,
+    YearHundreds,
+    YearTens,
+    YearUnits,
+    Month,
+    DateSlash,
+    Day,
+    PmMark,
+    Sunday,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday,
+    SecondsDial,
+    TitleBar,
+    Emblem,
+    Banner,
+    BottomPanel,
+    RevealStrip,
 };
 
 inline constexpr int ElementCount = static_cast<int>(Element::RevealStrip) + 1;
@@ -24,7 +47,7 @@ inline constexpr int ElementCount = static_cast<int>(Element::RevealStrip) + 1;
 // The pointer events an element reports.
 enum PointerEvents : std::uint8_t {
     NoEvents = 0,
-    Drags = 1,         // button down, move and up: drag and reveal
+    Drags = 1,  // button down, move and up: drag and reveal
     EndsOnDoubleClick = 2,
     OpensOnClick = 4,  // the reveal strip's way into the settings
 };
@@ -33,7 +56,7 @@ struct ElementDefinition {
     std::string_view formName;
     std::string_view role;
     PictureId initialPicture;
-    float left;   // design position, twips
+    float left;  // design position, twips
     float top;
     int stackRank;  // 1 is topmost
     std::uint8_t events;
@@ -94,14 +117,16 @@ inline constexpr std::array<Element, ElementCount> PaintOrder = [] {
 }();
 
 // Every stacking rank from 1 to ElementCount stands exactly once.
-static_assert([] {
-    std::array<bool, ElementCount> taken{};
-    for (const ElementDefinition& d : Elements) {
-        if (d.stackRank < 1 || d.stackRank > ElementCount || taken[d.stackRank - 1]) return false;
-        taken[d.stackRank - 1] = true;
-    }
-    return true;
-}(), "the stacking ranks are a permutation of 1..ElementCount");
+static_assert(
+    [] {
+        std::array<bool, ElementCount> taken{};
+        for (const ElementDefinition& d : Elements) {
+            if (d.stackRank < 1 || d.stackRank > ElementCount || taken[d.stackRank - 1]) return false;
+            taken[d.stackRank - 1] = true;
+        }
+        return true;
+    }(),
+    "the stacking ranks are a permutation of 1..ElementCount");
 
 // The design of the window itself, in twips.
 inline constexpr float DesignWindowLeft = 5295;

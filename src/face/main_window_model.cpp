@@ -15,6 +15,8 @@ void MainWindowModel::SetHeight(double twips) { heightPixels_ = std::max(0, Twip
 double MainWindowModel::Width() const { return PixelsToTwips(widthPixels_); }
 double MainWindowModel::Height() const { return PixelsToTwips(heightPixels_); }
 
-PixelRect MainWindowModel::Place() const { return {TwipsToPixels(Left), TwipsToPixels(Top), widthPixels_, heightPixels_}; }
+PixelRect MainWindowModel::Place() const {
+    return {TwipsToPixels(Left), TwipsToPixels(Top), widthPixels_, heightPixels_};
+}
 
 }  // namespace orvalen

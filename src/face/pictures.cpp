@@ -26,7 +26,8 @@ static_assert(Singles.size() == picture::SingleCount, "one row for every single 
 
 constexpr auto DayFiles = std::to_array<std::string_view>({"sun", "mon", "tue", "wed", "thu", "fri", "sat"});
 constexpr auto MarkFiles = std::to_array<std::string_view>({"am-dim", "pm-dim", "am-bright", "pm-bright"});
-static_assert(std::ssize(DayFiles) == Info(Bank::DimWeekdays).count && std::ssize(MarkFiles) == Info(Bank::Marks).count);
+static_assert(std::ssize(DayFiles) == Info(Bank::DimWeekdays).count &&
+              std::ssize(MarkFiles) == Info(Bank::Marks).count);
 
 struct BankEntryRef {
     Bank bank;
@@ -41,26 +42,26 @@ constexpr BankEntryRef Locate(PictureId id) {
 
 PixelSize BankPictureSize(Bank bank, int i) {
     switch (bank) {
-    case Bank::LargeDigits: return {26, 39};
-    case Bank::SmallDigits: return {12, 16};
-    case Bank::Numbers: return {26, 20};
-    case Bank::Marks: return i < AmBright ? PixelSize{24, 15} : PixelSize{24, 16};
-    case Bank::BrightWeekdays: return i == 1 ? PixelSize{47, 21} : PixelSize{36, 21};
-    case Bank::DimWeekdays: return {36, 21};
-    case Bank::DialFrames: return {26, 26};
+        case Bank::LargeDigits: return {26, 39};
+        case Bank::SmallDigits: return {12, 16};
+        case Bank::Numbers: return {26, 20};
+        case Bank::Marks: return i < AmBright ? PixelSize{24, 15} : PixelSize{24, 16};
+        case Bank::BrightWeekdays: return i == 1 ? PixelSize{47, 21} : PixelSize{36, 21};
+        case Bank::DimWeekdays: return {36, 21};
+        case Bank::DialFrames: return {26, 26};
     }
     return {0, 0};
 }
 
 std::string BankEntryName(Bank bank, int i) {
     switch (bank) {
-    case Bank::LargeDigits: return i == LargeBlank ? "blank" : std::to_string(i);
-    case Bank::Numbers: return std::to_string(i + 1);
-    case Bank::Marks: return std::string(MarkFiles[i]);
-    case Bank::BrightWeekdays: return std::string(DayFiles[i]) + "-bright";
-    case Bank::DimWeekdays: return std::string(DayFiles[i]) + "-dim";
-    case Bank::SmallDigits:
-    case Bank::DialFrames: return std::to_string(i);
+        case Bank::LargeDigits: return i == LargeBlank ? "blank" : std::to_string(i);
+        case Bank::Numbers: return std::to_string(i + 1);
+        case Bank::Marks: return std::string(MarkFiles[i]);
+        case Bank::BrightWeekdays: return std::string(DayFiles[i]) + "-bright";
+        case Bank::DimWeekdays: return std::string(DayFiles[i]) + "-dim";
+        case Bank::SmallDigits:
+        case Bank::DialFrames: return std::to_string(i);
     }
     return {};
 }

@@ -26,9 +26,9 @@ inline constexpr PictureId Emblem = 1;
 inline constexpr PictureId Banner = 2;
 inline constexpr PictureId BottomPanel = 3;
 inline constexpr PictureId RevealStrip = 4;
-inline constexpr PictureId Colon = 5;        // also the unused Image4
+inline constexpr PictureId Colon = 5;  // also the unused Image4
 inline constexpr PictureId Slash = 6;
-inline constexpr PictureId LargeSlash = 7;   // Image6, never shown
+inline constexpr PictureId LargeSlash = 7;  // Image6, never shown
 inline constexpr PictureId DialStart = 8;
 inline constexpr PictureId DialogBackground = 9;
 inline constexpr PictureId SingleCount = 10;
@@ -81,9 +81,7 @@ enum Mark : int { AmDim = 0, PmDim = 1, AmBright = 2, PmBright = 3 };
 constexpr const BankInfo& Info(Bank bank) { return Banks[static_cast<int>(bank)]; }
 
 // Entry i of a bank; i must lie inside the bank.
-constexpr PictureId BankEntry(Bank bank, int i) {
-    return static_cast<PictureId>(Info(bank).first + i);
-}
+constexpr PictureId BankEntry(Bank bank, int i) { return static_cast<PictureId>(Info(bank).first + i); }
 
 // The entry of the bank that the picture is; -1 when it is none of them.
 constexpr int BankIndex(Bank bank, PictureId id) {

@@ -29,7 +29,8 @@ public:
     void ForEachPictureIn(const PixelRect& rect, Copy&& copy) const {
         for (const Element e : PaintOrder) {
             const int i = Index(e);
-            if (shown_[i].visible && !places_[i].Intersected(rect).IsEmpty()) copy(shown_[i].picture, places_[i].TopLeft());
+            if (shown_[i].visible && !places_[i].Intersected(rect).IsEmpty())
+                copy(shown_[i].picture, places_[i].TopLeft());
         }
     }
 

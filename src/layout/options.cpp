@@ -9,17 +9,16 @@ namespace orvalen {
 namespace {
 
 constexpr std::array<Element, 22> BannerMoves = {
-    Element::HourTens, Element::HourUnits, Element::Colon, Element::MinuteTens, Element::MinuteUnits,
-    Element::YearThousands, Element::YearHundreds, Element::YearTens, Element::YearUnits,
-    Element::Month, Element::DateSlash, Element::Day,
-    Element::Sunday, Element::Monday, Element::Tuesday, Element::Wednesday,
-    Element::Thursday, Element::Friday, Element::Saturday,
-    Element::SecondsDial, Element::BottomPanel, Element::RevealStrip,
+    Element::HourTens,      Element::HourUnits,    Element::Colon,    Element::MinuteTens, Element::MinuteUnits,
+    Element::YearThousands, Element::YearHundreds, Element::YearTens, Element::YearUnits,  Element::Month,
+    Element::DateSlash,     Element::Day,          Element::Sunday,   Element::Monday,     Element::Tuesday,
+    Element::Wednesday,     Element::Thursday,     Element::Friday,   Element::Saturday,   Element::SecondsDial,
+    Element::BottomPanel,   Element::RevealStrip,
 };
 
 constexpr std::array<Element, 6> TimeRow = {
-    Element::HourTens, Element::HourUnits, Element::Colon, Element::MinuteTens, Element::MinuteUnits,
-    Element::SecondsDial,
+    Element::HourTens,   Element::HourUnits,   Element::Colon,
+    Element::MinuteTens, Element::MinuteUnits, Element::SecondsDial,
 };
 
 }  // namespace

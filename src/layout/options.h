@@ -10,10 +10,10 @@
 
 namespace orvalen {
 
-inline constexpr double BannerGrowth = 436.516;   // added to the window height
-inline constexpr double BannerDrop = 435;         // added to the Top of what moves down
-inline constexpr double AmPmShift = 449.37;       // added to the Left of the time row
-inline constexpr double PmMarkDrop = 255;         // pm mark below the am mark
+inline constexpr double BannerGrowth = 436.516;  // added to the window height
+inline constexpr double BannerDrop = 435;        // added to the Top of what moves down
+inline constexpr double AmPmShift = 449.37;      // added to the Left of the time row
+inline constexpr double PmMarkDrop = 255;        // pm mark below the am mark
 
 // Off does nothing.
 void ApplyBannerOption(MainWindowModel& window, bool on);

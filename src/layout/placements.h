@@ -21,6 +21,8 @@ struct Placement {
     std::uint8_t liftGroup;  // elements the mini layout lifts together; 0: not lifted
 };
 
+// One row an element, in the order they are placed.
+// clang-format off
 inline constexpr std::array<Placement, 25> Placements = {{
     {Element::HourTens, 60, 4800, 1},
     {Element::HourUnits, 480, 4800, 1},
@@ -48,6 +50,7 @@ inline constexpr std::array<Placement, 25> Placements = {{
     {Element::Banner, -60, 4650, 7},
     {Element::RevealStrip, 15, 5790, 8},
 }};
+// clang-format on
 
 // The Left the normal and the mini layout give an element they place.
 constexpr float StandardLeft(Element e) {

@@ -63,12 +63,14 @@ void KeepHeight(MainWindowModel&) {}
 }  // namespace
 
 void LayoutNormal(MainWindowModel& window) {
-    Layout(window, [](Surface& s) { PlaceAll(s, false); }, KeepHeight);
+    Layout(
+        window, [](Surface& s) { PlaceAll(s, false); }, KeepHeight);
 }
 
 void LayoutMini(MainWindowModel& window) {
-    Layout(window, [](Surface& s) { PlaceAll(s, true); },
-           [](MainWindowModel& w) { w.SetHeight(w.Height() - MiniHeightCut); });
+    Layout(
+        window, [](Surface& s) { PlaceAll(s, true); },
+        [](MainWindowModel& w) { w.SetHeight(w.Height() - MiniHeightCut); });
 }
 
 void LayoutEmblem(MainWindowModel& window) {

@@ -38,12 +38,8 @@ QAccessibleInterface* ClockAsWindow(const QString&, QObject* object) {
 }  // namespace
 
 ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      app_(app),
-      model_(app.Main().window),
-      pictures_(pictures),
-      frame_(model_.elements),
-      clockTimer_([this] {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app), model_(app.Main().window), pictures_(pictures),
+      frame_(model_.elements), clockTimer_([this] {
           app_.ClockTick();
           Describe();
       }) {
@@ -124,7 +120,8 @@ void ClockWindow::accessibilityActiveChanged(bool active) {
 // nothing per tick for anyone else.
 void ClockWindow::Describe() {
     if (!QAccessible::isActive()) return;
-    if (const auto words = spoken_.Update(app_.Main().FaceInWords())) setAccessibleDescription(QString::fromStdString(*words));
+    if (const auto words = spoken_.Update(app_.Main().FaceInWords()))
+        setAccessibleDescription(QString::fromStdString(*words));
 }
 
 void ClockWindow::DrawInServer(const QRegion& dirty) {
@@ -135,7 +132,9 @@ void ClockWindow::DrawInServer(const QRegion& dirty) {
 template <typename Canvas>
 void ClockWindow::Compose(Canvas& canvas, const QRect& dirty) const {
     canvas.Fill(dirty);
-    frame_.ForEachPictureIn(FromQRect(dirty), [&](PictureId id, PixelPoint at) { canvas.Draw(id, {at.x, at.y}, dirty); });
+    frame_.ForEachPictureIn(FromQRect(dirty), [&](PictureId id, PixelPoint at) {
+        canvas.Draw(id, {at.x, at.y}, dirty);
+    });
 }
 
 void ClockWindow::paintEvent(QPaintEvent* event) {
@@ -168,8 +167,8 @@ void ClockWindow::QueueRemainingPictures() {
 // under the pointer. Where the compositor places windows the model's window
 // never moves, and the global position is only a guess of Qt's.
 DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {
-    const QPointF global =
-        CompositorPlacesWindows() ? event.position() + ToQRect(model_.Place()).topLeft() : event.globalPosition();
+    const QPointF global = CompositorPlacesWindows() ? event.position() + ToQRect(model_.Place()).topLeft()
+                                                     : event.globalPosition();
     return {global.x(), global.y()};
 }
 

@@ -33,8 +33,9 @@ PictureSet::PictureSet(qreal devicePixelRatio) : density_(devicePixelRatio > 1 ?
         const PixelSize expected{logical.width * density_, logical.height * density_};
         if (!size.isValid()) throw std::runtime_error("The picture " + Named(density_, id) + " is missing.");
         if (size.width() != expected.width || size.height() != expected.height)
-            throw std::runtime_error("The picture " + Named(density_, id) + " is " + SizeText(size.width(), size.height()) +
-                                     " pixels; it must be " + SizeText(expected.width, expected.height) + ".");
+            throw std::runtime_error("The picture " + Named(density_, id) + " is " +
+                                     SizeText(size.width(), size.height()) + " pixels; it must be " +
+                                     SizeText(expected.width, expected.height) + ".");
     }
 }
 

@@ -47,11 +47,8 @@ std::unique_ptr<PlaceWatch> PlaceWatch::ForWindow(QWidget& window, Report report
 }
 
 PlaceWatch::PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, Report report)
-    : window_(window),
-      connection_(connection),
-      id_(id),
-      root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root),
-      report_(std::move(report)) {
+    : window_(window), connection_(connection), id_(id),
+      root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root), report_(std::move(report)) {
     answerWait_.setSingleShot(true);
     answerWait_.setInterval(AnswerWaitMs);
     QObject::connect(&answerWait_, &QTimer::timeout, &window, [this] { Unanswered(); });
@@ -97,8 +94,7 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
             Answered(place);
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return false;
 }

@@ -35,7 +35,8 @@ std::uint16_t Extent(int value) { return static_cast<std::uint16_t>(value); }
 // Whether the server keeps pixels of this depth and visual exactly as an
 // opaque 32-bit QImage holds them in memory.
 bool SameLayoutAsImages(const xcb_setup_t* setup, std::uint8_t depth, xcb_visualid_t visualId) {
-    const auto hostOrder = std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+    const auto hostOrder = std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST
+                                                                      : XCB_IMAGE_ORDER_MSB_FIRST;
     const xcb_format_t* format = FindFormat(setup, depth);
     const xcb_visualtype_t* visual = FindVisual(setup, visualId);
     return setup->image_byte_order == hostOrder && format && format->bits_per_pixel == 32 &&

@@ -50,7 +50,8 @@ public:
     void doAction(const QString& action) override {
         if (action != pressAction()) return;
         const OkArea* area = static_cast<const OkArea*>(widget());
-        QMetaObject::invokeMethod(widget(), [area] { area->Click(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            widget(), [area] { area->Click(); }, Qt::QueuedConnection);
     }
 };
 

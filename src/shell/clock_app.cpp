@@ -3,9 +3,7 @@
 namespace orvalen {
 
 ClockApp::ClockApp(const Ports& ports)
-    : ports_(ports),
-      boundary_(ports_.windows),
-      dialog_(ports_.dialogHost, ports_.windows, drag_),
+    : ports_(ports), boundary_(ports_.windows), dialog_(ports_.dialogHost, ports_.windows, drag_),
       main_(ports_, settings_, drag_, dialog_) {}
 
 void ClockApp::Start() {

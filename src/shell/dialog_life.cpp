@@ -69,7 +69,8 @@ void DialogLife::Unload() {
 }
 
 std::pair<float, float> DialogLife::ClientTwips(DesktopPoint pointer) const {
-    return {static_cast<float>(TwipsFrom(pointer.x, form_->Left)), static_cast<float>(TwipsFrom(pointer.y, form_->Top))};
+    return {static_cast<float>(TwipsFrom(pointer.x, form_->Left)),
+            static_cast<float>(TwipsFrom(pointer.y, form_->Top))};
 }
 
 }  // namespace orvalen

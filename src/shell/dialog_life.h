@@ -16,7 +16,8 @@ namespace orvalen {
 
 class DialogLife final {
 public:
-    DialogLife(DialogHost& host, WindowSystem& windows, DragValues& drag) : host_(host), windows_(windows), drag_(drag) {}
+    DialogLife(DialogHost& host, WindowSystem& windows, DragValues& drag)
+        : host_(host), windows_(windows), drag_(drag) {}
 
     // Whether the dialog is shown. Asking makes it, hidden and loaded from
     // the settings, when there is none: the main window's drag handler has

@@ -4,9 +4,7 @@
 
 namespace orvalen {
 
-void ClearLines(Lines& lines) {
-    lines.assign(1, std::string());
-}
+void ClearLines(Lines& lines) { lines.assign(1, std::string()); }
 
 void PackLines(Lines& lines, EventPump& pump) {
     // Packed into a work list first: handlers that run in between see the

@@ -6,8 +6,7 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     std::string joined;
     joined.reserve(folder.size() + 1 + name.size());
     const auto append = [&joined](char c) {
-        const bool repeatsSeparator =
-            c == PathSeparator && !joined.empty() && joined.back() == PathSeparator;
+        const bool repeatsSeparator = c == PathSeparator && !joined.empty() && joined.back() == PathSeparator;
         if (!repeatsSeparator) joined.push_back(c);
     };
     for (const char c : folder) append(c);

@@ -95,8 +95,8 @@ std::optional<std::int32_t> DecimalNumber(NumberCursor& cursor) {
     const auto leadingZeros = std::min(significant.find_first_not_of('0'), significant.size());
     significant.erase(0, leadingZeros);
     if (significant.empty()) return 0;
-    const std::int64_t point = static_cast<std::int64_t>(wholeDigits.size()) -
-                               static_cast<std::int64_t>(leadingZeros) + exponent;
+    const std::int64_t point =
+        static_cast<std::int64_t>(wholeDigits.size()) - static_cast<std::int64_t>(leadingZeros) + exponent;
     // At 10^10 and above nothing fits 32 bits; below 10^-10 everything rounds to
     // 0. In between the conversion can neither overflow nor underflow.
     if (point > 10) return std::nullopt;

@@ -151,7 +151,9 @@ public:
         return std::make_unique<PosixWritable>(fd, nameTemplate);
     }
 
-    void Replace(const std::string& from, const std::string& to) override { Check(rename(from.c_str(), to.c_str()), to); }
+    void Replace(const std::string& from, const std::string& to) override {
+        Check(rename(from.c_str(), to.c_str()), to);
+    }
 
     void Remove(const std::string& path) noexcept override { unlink(path.c_str()); }
 

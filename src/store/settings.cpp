@@ -8,8 +8,8 @@ namespace {
 constexpr std::size_t FirstFieldLine = 2;
 
 // The fields in the order of their lines in the file.
-constexpr std::array<std::string Settings::*, 4> FieldsInFileOrder = {
-    &Settings::DisplayMode, &Settings::BannerOption, &Settings::DialOption, &Settings::AmPmOption};
+constexpr std::array<std::string Settings::*, 4> FieldsInFileOrder = {&Settings::DisplayMode, &Settings::BannerOption,
+                                                                      &Settings::DialOption, &Settings::AmPmOption};
 
 }  // namespace
 

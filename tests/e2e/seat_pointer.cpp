@@ -23,10 +23,8 @@ namespace {
 // scanner output of this protocol is packaged): the requests up to the last
 // one sent, in the protocol's order.
 const wl_message PointerRequests[] = {
-    {"motion", "uff", nullptr},
-    {"motion_absolute", "uuuuu", nullptr},
-    {"button", "uuu", nullptr},
-    {"axis", "uuf", nullptr},
+    {"motion", "uff", nullptr}, {"motion_absolute", "uuuuu", nullptr},
+    {"button", "uuu", nullptr}, {"axis", "uuf", nullptr},
     {"frame", "", nullptr},
 };
 enum PointerRequest : uint32_t { Motion = 0, Button = 2, Frame = 4 };

@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
     // A checked request waits for the server to act on it: a connection
     // closed straight after a flush lost the message now and then.
     xcb_generic_error_t* error = xcb_request_check(
-        connection, xcb_send_event_checked(connection, 0, destination, mask,
-                                           reinterpret_cast<const char*>(&message)));
+        connection, xcb_send_event_checked(connection, 0, destination, mask, reinterpret_cast<const char*>(&message)));
     const bool failed = error != nullptr;
     if (failed) std::fprintf(stderr, "wm_close: X error %d\n", error->error_code);
     std::free(error);

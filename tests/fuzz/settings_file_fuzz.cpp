@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rig.form.Load();
 
     const orvalen::MainWindowModel& w = rig.form.window;
-    const bool aFace = w.WidthPixels() == 283 && (w.HeightPixels() == 386 || w.HeightPixels() == 415 ||
-                                                  w.HeightPixels() == 104 || w.HeightPixels() == 133 ||
-                                                  w.HeightPixels() == 285 || w.HeightPixels() == 314);
+    const bool aFace = w.WidthPixels() == 283 &&
+                       (w.HeightPixels() == 386 || w.HeightPixels() == 415 || w.HeightPixels() == 104 ||
+                        w.HeightPixels() == 133 || w.HeightPixels() == 285 || w.HeightPixels() == 314);
     if (!aFace || w.CollapsedHeight != w.Height() || !w.Visible) std::abort();
     return 0;
 }

@@ -55,7 +55,8 @@ TEST_F(PendingEventsTest, NothingWhenTheLoopHasRunEverything) { EXPECT_FALSE(Eve
 
 TEST_F(PendingEventsTest, APostedEvent) {
     bool ran = false;
-    QMetaObject::invokeMethod(&window, [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [&] { ran = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(EventsMayBePending());
     QCoreApplication::processEvents();
     EXPECT_TRUE(ran);

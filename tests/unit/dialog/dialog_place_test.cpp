@@ -9,7 +9,9 @@ namespace {
 constexpr int Width = 295;
 constexpr int Height = 171;
 
-Screen Plain(int left, int top, int width, int height) { return {{left, top, width, height}, {left, top, width, height}}; }
+Screen Plain(int left, int top, int width, int height) {
+    return {{left, top, width, height}, {left, top, width, height}};
+}
 
 TEST(DialogPlace, BelowTheClockAndOnlyAsFarOntoItsScreenAsNeeded) {
     const Screen laptop = Plain(0, 0, 1280, 800);
@@ -30,7 +32,10 @@ TEST(DialogPlace, BelowTheClockAndOnlyAsFarOntoItsScreenAsNeeded) {
         {"above the top edge", {100, -500, 283, 386}, {laptop}, {100, 0}},
         {"onto the available area, not under a panel", {353, 500, 283, 386}, {paneled}, {353, 752 - Height}},
         {"the screen that shows most of the clock", {1200, 100, 283, 386}, {laptop, right}, {1280, 486}},
-        {"the primary when none shows it", {5000, 5000, 283, 386}, {right, laptop}, {1280 + 1920 - Width, 1080 - Height}},
+        {"the primary when none shows it",
+         {5000, 5000, 283, 386},
+         {right, laptop},
+         {1280 + 1920 - Width, 1080 - Height}},
         {"no screens known: just below", {5000, 5000, 283, 386}, {}, {5000, 5386}},
         {"a screen smaller than the dialog keeps its corner on it", {0, 0, 283, 90}, {Plain(0, 0, 200, 100)}, {0, 0}},
     };

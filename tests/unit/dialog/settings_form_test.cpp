@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "layout/styles.h"
 #include "layout/options.h"
+#include "layout/styles.h"
 
 namespace orvalen {
 namespace {
@@ -45,9 +45,24 @@ const ApplyCase ApplyCases[] = {
     {"emblem style", Style::Emblem, {0, 1, 0}, {}, {"emblem", "off", "on", "off"}, 285},
     {"all boxes off", Style::Normal, {0, 0, 0}, {"normal", "on", "on", "on"}, {"normal", "off", "off", "off"}, 386},
     {"all boxes on", Style::Normal, {1, 1, 1}, {}, {"normal", "on", "on", "on"}, 415},
-    {"odd banner word kept", Style::Normal, {0, 1, 0}, {"normal", "ON", "on", "off"}, {"normal", "ON", "on", "off"}, 386},
-    {"odd banner word checked", Style::Normal, {1, 1, 0}, {"normal", "ON", "on", "off"}, {"normal", "on", "on", "off"}, 415},
-    {"odd dial word unchecked", Style::Normal, {0, 0, 0}, {"Mini", "off", "On", "x"}, {"normal", "off", "off", "off"}, 386},
+    {"odd banner word kept",
+     Style::Normal,
+     {0, 1, 0},
+     {"normal", "ON", "on", "off"},
+     {"normal", "ON", "on", "off"},
+     386},
+    {"odd banner word checked",
+     Style::Normal,
+     {1, 1, 0},
+     {"normal", "ON", "on", "off"},
+     {"normal", "on", "on", "off"},
+     415},
+    {"odd dial word unchecked",
+     Style::Normal,
+     {0, 0, 0},
+     {"Mini", "off", "On", "x"},
+     {"normal", "off", "off", "off"},
+     386},
     {"empty banner word kept", Style::Mini, {0, 1, 1}, {"mini", "", "on", "off"}, {"mini", "", "on", "on"}, 104},
 };
 

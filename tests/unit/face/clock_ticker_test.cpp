@@ -83,8 +83,8 @@ TEST_F(ClockTickTest, MakesNoHeapAllocation) {
 }
 
 TEST(DayOfWeek, CountsFromSunday) {
-    EXPECT_EQ(DayOfWeek(2003, 4, 19), 7);  // Saturday
-    EXPECT_EQ(DayOfWeek(2028, 2, 29), 3);  // Tuesday
+    EXPECT_EQ(DayOfWeek(2003, 4, 19), 7);   // Saturday
+    EXPECT_EQ(DayOfWeek(2028, 2, 29), 3);   // Tuesday
     EXPECT_EQ(DayOfWeek(2026, 12, 10), 5);  // Thursday
     EXPECT_EQ(DayOfWeek(2000, 1, 1), 7);
     EXPECT_EQ(DayOfWeek(1970, 1, 1), 5);

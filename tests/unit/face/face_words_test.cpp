@@ -36,7 +36,7 @@ TEST_F(FaceWordsTest, SayTheTimeAsTheDigitsAndMarksShowItWithDateAndWeekday) {
         {{2003, 4, 19, 12, 0, 0}, true, "0:00 pm, 2003/04/19, Sat"},  // noon shows 0, as on the face
         {{2003, 4, 20, 0, 15, 0}, true, "0:15 am, 2003/04/20, Sun"},
         {{2003, 4, 20, 11, 59, 59}, true, "11:59 am, 2003/04/20, Sun"},
-                {{2027, 1, 1, 7, 0, 0}, false, "7:00, 2027/01/01, Fri"},
+        {{2027, 1, 1, 7, 0, 0}, false, "7:00, 2027/01/01, Fri"},
     };
     for (const Case& c : cases) EXPECT_EQ(After(c.t, c.twelveHour), c.words);
 }

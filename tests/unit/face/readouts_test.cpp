@@ -19,12 +19,11 @@ struct TimeCase {
 
 TEST(ShowTime, SetsTheDigitsAndMarksOfEveryRowOfTheTimeTable) {
     const TimeCase cases[] = {
-        {"9:05:07", false, {Blank, 9, 0, 5}, false},  {"0:30:00", false, {Blank, 0, 3, 0}, false},
-        {"18:10:39", false, {1, 8, 1, 0}, false},     {"0:15:00", true, {Blank, 0, 1, 5}, false},
-        {"11:59:59", true, {1, 1, 5, 9}, false},      {"12:00:00", true, {Blank, 0, 0, 0}, true},
-        {"18:10:39", true, {Blank, 6, 1, 0}, true},   {"23:45:00", true, {1, 1, 4, 5}, true},
-        {"23:45:00", false, {2, 3, 4, 5}, false},
-        {"09:05:07", false, {Blank, 9, 0, 5}, false},
+        {"9:05:07", false, {Blank, 9, 0, 5}, false}, {"0:30:00", false, {Blank, 0, 3, 0}, false},
+        {"18:10:39", false, {1, 8, 1, 0}, false},    {"0:15:00", true, {Blank, 0, 1, 5}, false},
+        {"11:59:59", true, {1, 1, 5, 9}, false},     {"12:00:00", true, {Blank, 0, 0, 0}, true},
+        {"18:10:39", true, {Blank, 6, 1, 0}, true},  {"23:45:00", true, {1, 1, 4, 5}, true},
+        {"23:45:00", false, {2, 3, 4, 5}, false},    {"09:05:07", false, {Blank, 9, 0, 5}, false},
     };
     for (const TimeCase& c : cases) {
         Surface s;

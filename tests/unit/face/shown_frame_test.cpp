@@ -51,7 +51,8 @@ TEST(ShownFrame, ListsThePicturesOfARectangleBottomFirst) {
     const Case cases[] = {
         {"title bar under the emblem", {10, 26, 4, 4}, {picture::TitleBar, picture::Emblem}},
         {"the bottom panel under the hour", {33, 350, 2, 2}, {picture::BottomPanel, Large(0)}},
-        {"Monday's overhang under Tuesday", {88, 391, 2, 2},
+        {"Monday's overhang under Tuesday",
+         {88, 391, 2, 2},
          {picture::BottomPanel, BankEntry(Bank::BrightWeekdays, 1), BankEntry(Bank::DimWeekdays, 2)}},
         {"nothing but white", {400, 0, 10, 10}, {}},
     };

@@ -14,14 +14,15 @@ struct FieldCase {
 
 TEST(GetField, TakesTheNthFieldAndTheOddCasesAsTheClockTextsNeedThem) {
     const FieldCase cases[] = {
-        {"9:05:07", ":", 1, "9"},        {"9:05:07", ":", 2, "05"},      {"9:05:07", ":", 3, "07"},
-        {"9:05:07", ":", 4, ""},         {"2003/04/19", "/", 3, "19"},   {"2003/04/19", "/", 1, "2003"},
-        {"plain", ":", 1, "plain"},      {"plain", ":", 2, ""},          {"ends:", ":", 2, ""},
-        {"a:b:c", ":", 0, "c"},          {"a:b:c", ":", -5, "c"},        {"a::c", ":", 2, ""},
-        {"a<>b<>c", "<>", 2, "b"},       {"", ":", 1, ""},
+        {"9:05:07", ":", 1, "9"},     {"9:05:07", ":", 2, "05"},
+        {"9:05:07", ":", 3, "07"},    {"9:05:07", ":", 4, ""},
+        {"2003/04/19", "/", 3, "19"}, {"2003/04/19", "/", 1, "2003"},
+        {"plain", ":", 1, "plain"},   {"plain", ":", 2, ""},
+        {"ends:", ":", 2, ""},        {"a:b:c", ":", 0, "c"},
+        {"a:b:c", ":", -5, "c"},      {"a::c", ":", 2, ""},
+        {"a<>b<>c", "<>", 2, "b"},    {"", ":", 1, ""},
     };
-    for (const FieldCase& c : cases)
-        EXPECT_EQ(GetField(c.text, c.delimiter, c.n), c.field) << c.text << " n=" << c.n;
+    for (const FieldCase& c : cases) EXPECT_EQ(GetField(c.text, c.delimiter, c.n), c.field) << c.text << " n=" << c.n;
 }
 
 TEST(NumericValue, ReadsOnlyTheLeadingDigits) {

@@ -50,20 +50,19 @@ TEST_P(TickScheduleFiredTest, TicksOnceAndKeepsInPhase) {
     EXPECT_EQ(step.restart, GetParam().restart);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Firings, TickScheduleFiredTest,
-    testing::Values(FiredCase{"JustAfterItsDeadline", T0 + 500'300us, true, std::nullopt},
-                    FiredCase{"AMillisecondLate", T0 + 501'200us, true, std::nullopt},
-                    // Held up, or a timer that started late: aimed anew.
-                    FiredCase{"OutOfPhase", T0 + 507ms, true, 493ms},
-                    // The wall clock was set back a little: wait for the half second.
-                    FiredCase{"JustBeforeItsDeadline", T0 + 499'800us, false, 1ms},
-                    FiredCase{"AfterASmallStepBack", T0 + 470ms, false, 30ms},
-                    // The face shows the earlier time at once, then goes on in phase.
-                    FiredCase{"AfterAStepBack", T0 - 1h + 730ms, true, 270ms},
-                    FiredCase{"AfterAStepForward", T0 + 2h + 15'700ms, true, 300ms},
-                    FiredCase{"AfterAResume", T0 + 8h + 637ms, true, 363ms}),
-    [](const testing::TestParamInfo<FiredCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Firings, TickScheduleFiredTest,
+                         testing::Values(FiredCase{"JustAfterItsDeadline", T0 + 500'300us, true, std::nullopt},
+                                         FiredCase{"AMillisecondLate", T0 + 501'200us, true, std::nullopt},
+                                         // Held up, or a timer that started late: aimed anew.
+                                         FiredCase{"OutOfPhase", T0 + 507ms, true, 493ms},
+                                         // The wall clock was set back a little: wait for the half second.
+                                         FiredCase{"JustBeforeItsDeadline", T0 + 499'800us, false, 1ms},
+                                         FiredCase{"AfterASmallStepBack", T0 + 470ms, false, 30ms},
+                                         // The face shows the earlier time at once, then goes on in phase.
+                                         FiredCase{"AfterAStepBack", T0 - 1h + 730ms, true, 270ms},
+                                         FiredCase{"AfterAStepForward", T0 + 2h + 15'700ms, true, 300ms},
+                                         FiredCase{"AfterAResume", T0 + 8h + 637ms, true, 363ms}),
+                         [](const testing::TestParamInfo<FiredCase>& info) { return std::string(info.param.name); });
 
 TEST(TickScheduleTest, TheFirstFiringAfterStartupSetsTheHalfSecondPace) {
     TickSchedule schedule;

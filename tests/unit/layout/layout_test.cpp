@@ -3,8 +3,8 @@
 #include <map>
 
 #include "common/units.h"
-#include "layout/styles.h"
 #include "layout/options.h"
+#include "layout/styles.h"
 
 namespace orvalen {
 namespace {
@@ -24,15 +24,15 @@ constexpr Spot Px(int x, int y) { return {x * 15.0, y * 15.0}; }
 // row at the top of the white band, the date beside it, the weekday row
 // under both, the dial between them; the marks and the banner out of sight.
 const Geometry NormalFace = {
-    {E::HourTens, Px(4, 320)},       {E::HourUnits, Px(32, 320)},    {E::Colon, Px(60, 328)},
-    {E::MinuteTens, Px(72, 320)},    {E::MinuteUnits, Px(100, 320)}, {E::AmMark, Px(500, 261)},
+    {E::HourTens, Px(4, 320)},        {E::HourUnits, Px(32, 320)},     {E::Colon, Px(60, 328)},
+    {E::MinuteTens, Px(72, 320)},     {E::MinuteUnits, Px(100, 320)},  {E::AmMark, Px(500, 261)},
     {E::YearThousands, Px(160, 320)}, {E::YearHundreds, Px(172, 320)}, {E::YearTens, Px(184, 320)},
-    {E::YearUnits, Px(196, 320)},    {E::Month, Px(212, 320)},       {E::DateSlash, Px(240, 320)},
-    {E::Day, Px(252, 320)},          {E::PmMark, Px(540, 257)},      {E::Sunday, Px(4, 364)},
-    {E::Monday, Px(44, 364)},        {E::Tuesday, Px(88, 364)},      {E::Wednesday, Px(128, 364)},
-    {E::Thursday, Px(172, 364)},     {E::Friday, Px(216, 364)},      {E::Saturday, Px(252, 364)},
-    {E::SecondsDial, Px(128, 335)},  {E::TitleBar, Px(0, 0)},        {E::Emblem, Px(0, 28)},
-    {E::Banner, Px(-4, 310)},        {E::BottomPanel, Px(-1, 309)},  {E::RevealStrip, Px(1, 386)},
+    {E::YearUnits, Px(196, 320)},     {E::Month, Px(212, 320)},        {E::DateSlash, Px(240, 320)},
+    {E::Day, Px(252, 320)},           {E::PmMark, Px(540, 257)},       {E::Sunday, Px(4, 364)},
+    {E::Monday, Px(44, 364)},         {E::Tuesday, Px(88, 364)},       {E::Wednesday, Px(128, 364)},
+    {E::Thursday, Px(172, 364)},      {E::Friday, Px(216, 364)},       {E::Saturday, Px(252, 364)},
+    {E::SecondsDial, Px(128, 335)},   {E::TitleBar, Px(0, 0)},         {E::Emblem, Px(0, 28)},
+    {E::Banner, Px(-4, 310)},         {E::BottomPanel, Px(-1, 309)},   {E::RevealStrip, Px(1, 386)},
 };
 
 // The mini face: everything below the emblem 281 px higher, the emblem out
@@ -63,11 +63,11 @@ Geometry EmblemFace() {
     return g;
 }
 
-const Element BannerDrops[] = {E::HourTens, E::HourUnits, E::Colon, E::MinuteTens, E::MinuteUnits,
-                               E::YearThousands, E::YearHundreds, E::YearTens, E::YearUnits, E::Month,
-                               E::DateSlash, E::Day, E::Sunday, E::Monday, E::Tuesday, E::Wednesday,
-                               E::Thursday, E::Friday, E::Saturday, E::SecondsDial, E::BottomPanel,
-                               E::RevealStrip};
+const Element BannerDrops[] = {E::HourTens,      E::HourUnits,    E::Colon,    E::MinuteTens, E::MinuteUnits,
+                               E::YearThousands, E::YearHundreds, E::YearTens, E::YearUnits,  E::Month,
+                               E::DateSlash,     E::Day,          E::Sunday,   E::Monday,     E::Tuesday,
+                               E::Wednesday,     E::Thursday,     E::Friday,   E::Saturday,   E::SecondsDial,
+                               E::BottomPanel,   E::RevealStrip};
 const Element AmPmShifts[] = {E::HourTens, E::HourUnits, E::Colon, E::MinuteTens, E::MinuteUnits, E::SecondsDial};
 
 struct FaceCase {

@@ -28,7 +28,8 @@ public:
         tzset();
     }
     ~ZoneScope() {
-        if (old_.empty()) unsetenv("TZ"); else setenv("TZ", old_.c_str(), 1);
+        if (old_.empty()) unsetenv("TZ");
+        else setenv("TZ", old_.c_str(), 1);
         tzset();
     }
 
@@ -158,7 +159,8 @@ TEST(SimulatedWeek, EverySlotShowsWhatTheTimeCallsForAfterEveryTick) {
             for (int i = 0; i < ElementCount; ++i) {
                 const auto e = static_cast<Element>(i);
                 if (!expected.checked[i] || form.window.elements[e].picture == expected.picture[i]) continue;
-                if (mismatches++ == 0) first = Describe(instant, local, e, form.window.elements[e].picture, expected.picture[i]);
+                if (mismatches++ == 0)
+                    first = Describe(instant, local, e, form.window.elements[e].picture, expected.picture[i]);
             }
         }
     }
@@ -178,8 +180,7 @@ TEST(SimulatedWeek, LocalTimeFollowsTheZonesChangesBothWays) {
         {Utc(2028, 3, 26, 1, 0, 0), 3, 0, 0},       // 2:00 never comes
         {Utc(2028, 10, 29, 0, 59, 59), 2, 59, 59},  // last second of summer time
         {Utc(2028, 10, 29, 1, 0, 0), 2, 0, 0},      // the hour from 2:00 runs twice
-        {Utc(2028, 10, 29, 1, 59, 59), 2, 59, 59},
-        {Utc(2028, 10, 29, 2, 0, 0), 3, 0, 0},
+        {Utc(2028, 10, 29, 1, 59, 59), 2, 59, 59}, {Utc(2028, 10, 29, 2, 0, 0), 3, 0, 0},
     };
     for (const Case& c : cases) {
         const LocalDateTime t = LocalDateTimeAt(c.instant);

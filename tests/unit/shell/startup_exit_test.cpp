@@ -4,8 +4,8 @@
 
 #include "shell/main_form.h"
 #include "store/store_error.h"
-#include "support/temp_folder.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace orvalen {
 namespace {
@@ -62,11 +62,23 @@ const StartCase StartCases[] = {
     {"blanks inside", "1 2 0\r\n\t4 5\r\n", 120, 45, 386, true, false, {}},
     {"hex and octal", "&H1F4\r\n&O17\r\n", 500, 15, 386, true, false, {}},
     {"exponents", "1.5E3\r\n1.5D3\r\n", 1500, 1500, 386, true, false, {}},
-    {"beyond 32 bits", "99999999999\r\n200\r\nmini\r\n", DesignLeft, DesignTop, 104, true, false,
+    {"beyond 32 bits",
+     "99999999999\r\n200\r\nmini\r\n",
+     DesignLeft,
+     DesignTop,
+     104,
+     true,
+     false,
      {"mini", "off", "on", "off"}},
     {"negative", "-300\r\n-45\r\n", -300, -45, 386, true, false, {}},
     {"empty mode line", "1\r\n2\r\n\r\non\r\n", 1, 2, 415, true, false, {"", "on", "on", "off"}},
-    {"eight lines", "1\r\n2\r\nemblem\r\noff\r\non\r\noff\r\nx\r\ny\r\n", 1, 2, 285, true, false,
+    {"eight lines",
+     "1\r\n2\r\nemblem\r\noff\r\non\r\noff\r\nx\r\ny\r\n",
+     1,
+     2,
+     285,
+     true,
+     false,
      {"emblem", "off", "on", "off"}},
     {"LF only", "7\n8\nmini\n", 7, 8, 104, true, false, {"mini", "off", "on", "off"}},
 };
@@ -193,8 +205,8 @@ TEST_F(StartupTest, OnlyTheFaceEndsOnADoubleClick) {
     for (PointerTarget t : {PointerTarget{}, PointerTarget{Element::Sunday}, PointerTarget{Element::RevealStrip}})
         EXPECT_NO_THROW(form.DblClick(t));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
-    for (Element e : {Element::Emblem, Element::TitleBar, Element::SecondsDial, Element::Banner,
-                      Element::BottomPanel, Element::HourTens, Element::PmMark, Element::Day}) {
+    for (Element e : {Element::Emblem, Element::TitleBar, Element::SecondsDial, Element::Banner, Element::BottomPanel,
+                      Element::HourTens, Element::PmMark, Element::Day}) {
         Rig rig;
         rig.Start(std::nullopt);
         EXPECT_THROW(rig.form.DblClick(e), ProgramEnded) << Definition(e).formName;

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recording_pump.h"
 #include "store/file_search.h"
 #include "store/file_system.h"
 #include "store/line_store.h"
 #include "store/store_error.h"
+#include "support/recording_pump.h"
 #include "support/temp_folder.h"
 
 namespace orvalen {
@@ -106,11 +106,20 @@ TEST(WildcardMatch, StarIsAnyRunAndQuestionMarkAnyOneCharacter) {
         bool matches;
     };
     const Case cases[] = {
-        {"setting.dat", "setting.dat", true}, {"setting.dat", "Setting.dat", false}, {"*", "a", true},
-        {"*.dat", ".dat", true},              {"*.dat", "a.dat.bak", false},        {"a*b*c", "aXbYbZc", true},
-        {"a*b*c", "aXbYbZ", false},           {"?", "", false},                     {"??", "ab", true},
-        {"*?", "", false},                    {"**a", "ba", true},                  {"a?c*", "abcd", true},
-        {"[a]", "a", false},                  {"*a*a*a*b", "aaaaaaaaaaaaaaaaaaaa", false},
+        {"setting.dat", "setting.dat", true},
+        {"setting.dat", "Setting.dat", false},
+        {"*", "a", true},
+        {"*.dat", ".dat", true},
+        {"*.dat", "a.dat.bak", false},
+        {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYbZ", false},
+        {"?", "", false},
+        {"??", "ab", true},
+        {"*?", "", false},
+        {"**a", "ba", true},
+        {"a?c*", "abcd", true},
+        {"[a]", "a", false},
+        {"*a*a*a*b", "aaaaaaaaaaaaaaaaaaaa", false},
     };
     for (const Case& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recording_pump.h"
 #include "store/file_system.h"
 #include "store/line_store.h"
 #include "store/store_error.h"
+#include "support/recording_pump.h"
 #include "support/temp_folder.h"
 
 namespace orvalen {

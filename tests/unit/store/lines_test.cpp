@@ -33,8 +33,7 @@ TEST(PackLines, DropsEmptyEntriesUnlessAllAreEmpty) {
         PackLines(lines, pump);
         EXPECT_EQ(lines, c.packed) << ::testing::PrintToString(c.given);
         // Once per entry looked at, once per entry copied back.
-        EXPECT_EQ(pump.calls, static_cast<int>(c.given.size() + c.packed.size()))
-            << ::testing::PrintToString(c.given);
+        EXPECT_EQ(pump.calls, static_cast<int>(c.given.size() + c.packed.size())) << ::testing::PrintToString(c.given);
     }
 }
 

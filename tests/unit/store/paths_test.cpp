@@ -10,12 +10,9 @@ TEST(JoinPath, PutsExactlyOneSeparatorBetweenFolderAndName) {
         std::string_view folder, name, joined;
     };
     const Case cases[] = {
-        {"/", "setting.dat", "/setting.dat"},
-        {"/dir", "setting.dat", "/dir/setting.dat"},
-        {"/dir/", "setting.dat", "/dir/setting.dat"},
-        {"/dir//", "setting.dat", "/dir/setting.dat"},
-        {"/dir", "/setting.dat", "/dir/setting.dat"},
-        {"", "setting.dat", "/setting.dat"},
+        {"/", "setting.dat", "/setting.dat"},         {"/dir", "setting.dat", "/dir/setting.dat"},
+        {"/dir/", "setting.dat", "/dir/setting.dat"}, {"/dir//", "setting.dat", "/dir/setting.dat"},
+        {"/dir", "/setting.dat", "/dir/setting.dat"}, {"", "setting.dat", "/setting.dat"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JoinPath(c.folder, c.name), c.joined) << '"' << c.folder << "\" + \"" << c.name << '"';

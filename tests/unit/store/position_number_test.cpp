@@ -31,7 +31,9 @@ TEST(PositionNumber, ReadsTheDecimalNumberAtTheStartOfTheLine) {
         {"  42abc", 42},
         {"1.2.3", 1},
         {"1,5", 1},
-        {"12\0" "34"s, 12},
+        {"12\0"
+         "34"s,
+         12},
         {"00000000000000000000012", 12},
     });
 }

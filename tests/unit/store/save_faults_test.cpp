@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recording_pump.h"
 #include "store/file_system.h"
 #include "store/save_file.h"
 #include "store/store_error.h"
 #include "support/faulty_files.h"
+#include "support/recording_pump.h"
 #include "support/temp_folder.h"
 
 namespace orvalen {
@@ -24,9 +24,7 @@ struct Fault final {
     int errorNumber;
 };
 
-void PrintTo(const Fault& fault, std::ostream* out) {
-    *out << fault.name;
-}
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 class Save : public ::testing::Test {
 protected:
@@ -57,19 +55,16 @@ TEST_P(SaveFault, LeavesThePreviousFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"setting.dat"});
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCall, SaveFault,
-                         ::testing::Values(Fault{"Open", FileCall::CreateTemporary, 1, EACCES},
-                                           Fault{"KeepMode", FileCall::SetPermissions, 1, EPERM},
-                                           Fault{"FirstLine", FileCall::Write, 1, ENOSPC},
-                                           Fault{"SecondLine", FileCall::Write, 2, EFBIG},
-                                           Fault{"MiddleLine", FileCall::Write, 3, EIO},
-                                           Fault{"FourthLine", FileCall::Write, 4, ENOSPC},
-                                           Fault{"FifthLine", FileCall::Write, 5, EINVAL},
-                                           Fault{"LastLine", FileCall::Write, 6, EDQUOT},
-                                           Fault{"Flush", FileCall::FlushToDisk, 1, EIO},
-                                           Fault{"Close", FileCall::Close, 1, EIO},
-                                           Fault{"Rename", FileCall::Replace, 1, EXDEV}),
-                         [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EachCall, SaveFault,
+    ::testing::Values(Fault{"Open", FileCall::CreateTemporary, 1, EACCES},
+                      Fault{"KeepMode", FileCall::SetPermissions, 1, EPERM},
+                      Fault{"FirstLine", FileCall::Write, 1, ENOSPC}, Fault{"SecondLine", FileCall::Write, 2, EFBIG},
+                      Fault{"MiddleLine", FileCall::Write, 3, EIO}, Fault{"FourthLine", FileCall::Write, 4, ENOSPC},
+                      Fault{"FifthLine", FileCall::Write, 5, EINVAL}, Fault{"LastLine", FileCall::Write, 6, EDQUOT},
+                      Fault{"Flush", FileCall::FlushToDisk, 1, EIO}, Fault{"Close", FileCall::Close, 1, EIO},
+                      Fault{"Rename", FileCall::Replace, 1, EXDEV}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
 
 TEST_F(Save, ThroughTheSameCallsWithoutAFaultTheNewFileReplacesTheOld) {
     FaultyFiles files(FileCall::Write, 0, 0);

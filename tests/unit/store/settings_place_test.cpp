@@ -41,15 +41,33 @@ TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
         {"read-only, only a file beside", false, "", Home, {Beside}, Beside, HomeFile, HomeFolder},
         {"read-only, both files", false, "", Home, {Beside, HomeFile}, HomeFile, HomeFile, HomeFolder},
         {"read-only, only the user's file", false, "", Home, {HomeFile}, HomeFile, HomeFile, HomeFolder},
-        {"XDG_CONFIG_HOME set", false, "/srv/conf", Home, {"/srv/conf/orvalen/setting.dat", HomeFile},
-         "/srv/conf/orvalen/setting.dat", "/srv/conf/orvalen/setting.dat", "/srv/conf/orvalen"},
-        {"XDG_CONFIG_HOME with a closing separator", false, "/srv/conf/", Home, {}, std::nullopt,
-         "/srv/conf/orvalen/setting.dat", "/srv/conf/orvalen"},
+        {"XDG_CONFIG_HOME set",
+         false,
+         "/srv/conf",
+         Home,
+         {"/srv/conf/orvalen/setting.dat", HomeFile},
+         "/srv/conf/orvalen/setting.dat",
+         "/srv/conf/orvalen/setting.dat",
+         "/srv/conf/orvalen"},
+        {"XDG_CONFIG_HOME with a closing separator",
+         false,
+         "/srv/conf/",
+         Home,
+         {},
+         std::nullopt,
+         "/srv/conf/orvalen/setting.dat",
+         "/srv/conf/orvalen"},
         {"XDG_CONFIG_HOME relative", false, "conf", Home, {HomeFile}, HomeFile, HomeFile, HomeFolder},
         {"XDG_CONFIG_HOME dot", false, ".", Home, {}, std::nullopt, HomeFile, HomeFolder},
         {"HOME with a closing separator", false, "", "/home/ann/", {}, std::nullopt, HomeFile, HomeFolder},
-        {"HOME unset, XDG_CONFIG_HOME set", false, "/srv/conf", "", {Beside}, Beside,
-         "/srv/conf/orvalen/setting.dat", "/srv/conf/orvalen"},
+        {"HOME unset, XDG_CONFIG_HOME set",
+         false,
+         "/srv/conf",
+         "",
+         {Beside},
+         Beside,
+         "/srv/conf/orvalen/setting.dat",
+         "/srv/conf/orvalen"},
         // Nowhere else to go: the save fails there and says so.
         {"HOME unset", false, "", "", {Beside}, Beside, Beside, std::nullopt},
         {"HOME relative", false, "", "ann", {}, std::nullopt, Beside, std::nullopt},
@@ -114,7 +132,8 @@ TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
 
 TEST(SettingsPlace, BesideTheProgramNothingIsMade) {
     testing::TempFolder folder;
-    MakeSettingsFolder(WhereSettingsLive({folder.Path("missing"), true, "", folder.Path("")}, Exists()), SystemFileSystem());
+    MakeSettingsFolder(WhereSettingsLive({folder.Path("missing"), true, "", folder.Path("")}, Exists()),
+                       SystemFileSystem());
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 

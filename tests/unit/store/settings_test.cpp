@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recording_pump.h"
 #include "store/file_system.h"
 #include "store/line_store.h"
+#include "support/recording_pump.h"
 #include "support/temp_folder.h"
 
 namespace orvalen {
@@ -23,9 +23,7 @@ void PrintTo(const Settings& settings, std::ostream* out) {
 
 namespace {
 
-TEST(Settings, DefaultsAreNormalOffOnOff) {
-    EXPECT_EQ(Settings{}, (Settings{"normal", "off", "on", "off"}));
-}
+TEST(Settings, DefaultsAreNormalOffOnOff) { EXPECT_EQ(Settings{}, (Settings{"normal", "off", "on", "off"})); }
 
 TEST(SettingsLines, GivesPositionThenTheFourFieldsWithEmptyOnesAsTheirDefault) {
     struct Case {
@@ -52,9 +50,11 @@ TEST(SettingsLines, GivesPositionThenTheFourFieldsWithEmptyOnesAsTheirDefault) {
 TEST(ApplySettingsLines, ReplacesEachFieldOnlyWhenTheFileReachesItsLine) {
     const Lines file = {"1200", "300", "emblem", "", "Off", "on", "ignored", "ignored too"};
     const Settings expected_after[] = {
-        {}, {}, {},                           // 0 to 2 lines: position at most
-        {"emblem", "off", "on", "off"},       // 3 lines
-        {"emblem", "", "on", "off"},          // taken exactly as read
+        {},
+        {},
+        {},                              // 0 to 2 lines: position at most
+        {"emblem", "off", "on", "off"},  // 3 lines
+        {"emblem", "", "on", "off"},     // taken exactly as read
         {"emblem", "", "Off", "off"},
         {"emblem", "", "Off", "on"},
         {"emblem", "", "Off", "on"},

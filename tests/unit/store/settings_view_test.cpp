@@ -13,11 +13,13 @@ TEST(SettingsView, EachOptionsWordReadsByItsOwnRule) {
         bool dialog;
     };
     const Case cases[] = {
-        {Option::Banner, "on", true, true},  {Option::Banner, "off", false, false}, {Option::Banner, "ON", false, false},
-        {Option::Banner, "", false, false},  {Option::Dial, "on", true, true},     {Option::Dial, "off", false, false},
-        {Option::Dial, "On", true, false},   {Option::Dial, "OFF", true, false},   {Option::Dial, "no", true, false},
-        {Option::Dial, "", true, false},     {Option::AmPm, "on", true, true},     {Option::AmPm, "On", false, false},
-        {Option::AmPm, "off", false, false}, {Option::AmPm, "yes", false, false},
+        {Option::Banner, "on", true, true},   {Option::Banner, "off", false, false},
+        {Option::Banner, "ON", false, false}, {Option::Banner, "", false, false},
+        {Option::Dial, "on", true, true},     {Option::Dial, "off", false, false},
+        {Option::Dial, "On", true, false},    {Option::Dial, "OFF", true, false},
+        {Option::Dial, "no", true, false},    {Option::Dial, "", true, false},
+        {Option::AmPm, "on", true, true},     {Option::AmPm, "On", false, false},
+        {Option::AmPm, "off", false, false},  {Option::AmPm, "yes", false, false},
     };
     for (const Case& c : cases) {
         const int option = static_cast<int>(c.option);
@@ -28,7 +30,7 @@ TEST(SettingsView, EachOptionsWordReadsByItsOwnRule) {
 
 TEST(SettingsView, OnlyExactlyMiniOrEmblemChooseTheirStyle) {
     const std::pair<std::string, Style> cases[] = {
-        {"normal", Style::Normal}, {"mini", Style::Mini},     {"emblem", Style::Emblem}, {"Mini", Style::Normal},
+        {"normal", Style::Normal}, {"mini", Style::Mini},    {"emblem", Style::Emblem}, {"Mini", Style::Normal},
         {"EMBLEM", Style::Normal}, {"mini ", Style::Normal}, {"", Style::Normal},
     };
     for (const auto& [word, style] : cases) {

@@ -19,11 +19,7 @@ struct ProgramFailed {
     std::string message;
 };
 
-class FakePorts final : public FakeClock,
-                        public WindowSystem,
-                        public Timers,
-                        public DialogHost,
-                        public SettingsFacts {
+class FakePorts final : public FakeClock, public WindowSystem, public Timers, public DialogHost, public SettingsFacts {
 public:
     std::string folder = "/nonexistent";
     bool folderWritable = true;

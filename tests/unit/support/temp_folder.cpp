@@ -32,9 +32,7 @@ TempFolder::~TempFolder() {
     fs::remove_all(root_, ignored);
 }
 
-std::string TempFolder::Path(std::string_view name) const {
-    return JoinPath(root_, name);
-}
+std::string TempFolder::Path(std::string_view name) const { return JoinPath(root_, name); }
 
 void TempFolder::Write(std::string_view name, std::string_view bytes) const {
     std::ofstream file(Path(name), std::ios::binary | std::ios::trunc);
@@ -55,8 +53,6 @@ std::vector<std::string> TempFolder::Names() const {
     return names;
 }
 
-bool PermissionsAreIgnored() {
-    return geteuid() == 0;
-}
+bool PermissionsAreIgnored() { return geteuid() == 0; }
 
 }  // namespace orvalen::testing
