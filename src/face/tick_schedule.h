@@ -1,6 +1,6 @@
 #pragma once
 
-// When Timer1 fires: just after every whole and half second of the wall
+// When the clock timer fires: just after every whole and half second of the wall
 // clock, so that the face turns with the true second. Each firing is
 // checked against the wall clock, and the timer is aimed anew whenever it
 // is out of phase, so the ticks never drift from that clock.
@@ -14,7 +14,7 @@ namespace orvalen {
 using WallTime = std::chrono::nanoseconds;
 
 using HalfSeconds = std::chrono::duration<long long, std::ratio<1, 2>>;
-inline constexpr HalfSeconds ClockInterval{1};  // Timer1, 500 ms
+inline constexpr HalfSeconds ClockInterval{1};  // the clock timer, 500 ms
 
 // The timer it steers repeats the wait it was last started with, counted
 // from its own deadlines rather than from when it fired, as a precise timer

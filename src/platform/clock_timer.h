@@ -9,7 +9,7 @@
 
 namespace orvalen {
 
-// Timer1: a precise timer that fires just after each whole and half second
+// The clock timer: a precise timer that fires just after each whole and half second
 // of the wall clock, checked against that clock at every tick and aimed
 // afresh whenever it is out of phase or the wall clock is set.
 class ClockTimer final : public QObject {

@@ -24,7 +24,7 @@ SystemClock::SystemClock() {
     QObject::connect(&zoneFiles_, &QFileSystemWatcher::fileChanged, &zoneFiles_, changed);
 }
 
-// The same reading of the wall clock that Timer1 is aimed by, so that a tick
+// The same reading of the wall clock that the clock timer is aimed by, so that a tick
 // just after a whole second shows that second.
 LocalDateTime SystemClock::Now() {
     const std::time_t second = std::chrono::floor<std::chrono::seconds>(WallNow()).count();

@@ -20,10 +20,10 @@ using Geometry = std::map<Element, Spot>;
 // A place on the face as the eye finds it, in whole pixels.
 constexpr Spot Px(int x, int y) { return {x * 15.0, y * 15.0}; }
 
-// The normal face before any option, read off the face itself: the time
+// The normal style before any option, read off the face itself: the time
 // row at the top of the white band, the date beside it, the weekday row
 // under both, the dial between them; the marks and the banner out of sight.
-const Geometry NormalFace = {
+const Geometry NormalStyle = {
     {E::HourTens, Px(4, 320)},        {E::HourUnits, Px(32, 320)},     {E::Colon, Px(60, 328)},
     {E::MinuteTens, Px(72, 320)},     {E::MinuteUnits, Px(100, 320)},  {E::AmMark, Px(500, 261)},
     {E::YearThousands, Px(160, 320)}, {E::YearHundreds, Px(172, 320)}, {E::YearTens, Px(184, 320)},
@@ -35,10 +35,10 @@ const Geometry NormalFace = {
     {E::Banner, Px(-4, 310)},         {E::BottomPanel, Px(-1, 309)},   {E::RevealStrip, Px(1, 386)},
 };
 
-// The mini face: everything below the emblem 281 px higher, the emblem out
+// The mini style: everything below the emblem 281 px higher, the emblem out
 // to the right.
-Geometry MiniFace() {
-    Geometry g = NormalFace;
+Geometry MiniStyle() {
+    Geometry g = NormalStyle;
     const std::map<Element, double> tops = {
         {E::BottomPanel, 420}, {E::Banner, 435}, {E::Colon, 705}, {E::SecondsDial, 810}, {E::RevealStrip, 1575},
     };
@@ -51,9 +51,9 @@ Geometry MiniFace() {
     return g;
 }
 
-// The emblem face as the first layout of a run: the elements it does not
+// The emblem style as the first layout of a run: the elements it does not
 // name keep their design places.
-Geometry EmblemFace() {
+Geometry EmblemStyle() {
     Geometry g;
     for (int i = 0; i < ElementCount; ++i) g[Element(i)] = {Elements[i].left, Elements[i].top};
     g[E::TitleBar] = {2496.53, 0};
@@ -70,35 +70,35 @@ const Element BannerDrops[] = {E::HourTens,      E::HourUnits,    E::Colon,    E
                                E::BottomPanel,   E::RevealStrip};
 const Element AmPmShifts[] = {E::HourTens, E::HourUnits, E::Colon, E::MinuteTens, E::MinuteUnits, E::SecondsDial};
 
-struct FaceCase {
+struct StyleCase {
     const char* name;
     void (*layout)(MainWindowModel&);
-    Geometry (*face)();
+    Geometry (*places)();
     bool banner;
     bool amPm;
     int heightPixels;
     int collapsedHeight;
 };
 
-Geometry Normal() { return NormalFace; }
+Geometry Normal() { return NormalStyle; }
 
-const FaceCase Faces[] = {
+const StyleCase Styles[] = {
     {"normal", LayoutNormal, Normal, false, false, 386, 5790},
     {"normal+banner", LayoutNormal, Normal, true, false, 415, 6225},
     {"normal+ampm", LayoutNormal, Normal, false, true, 386, 5790},
     {"normal+banner+ampm", LayoutNormal, Normal, true, true, 415, 6225},
-    {"mini", LayoutMini, MiniFace, false, false, 104, 1560},
-    {"mini+banner", LayoutMini, MiniFace, true, false, 133, 1995},
-    {"mini+ampm", LayoutMini, MiniFace, false, true, 104, 1560},
-    {"mini+banner+ampm", LayoutMini, MiniFace, true, true, 133, 1995},
-    {"emblem", LayoutEmblem, EmblemFace, false, false, 285, 4275},
-    {"emblem+banner", LayoutEmblem, EmblemFace, true, false, 314, 4710},
-    {"emblem+ampm", LayoutEmblem, EmblemFace, false, true, 285, 4275},
-    {"emblem+banner+ampm", LayoutEmblem, EmblemFace, true, true, 314, 4710},
+    {"mini", LayoutMini, MiniStyle, false, false, 104, 1560},
+    {"mini+banner", LayoutMini, MiniStyle, true, false, 133, 1995},
+    {"mini+ampm", LayoutMini, MiniStyle, false, true, 104, 1560},
+    {"mini+banner+ampm", LayoutMini, MiniStyle, true, true, 133, 1995},
+    {"emblem", LayoutEmblem, EmblemStyle, false, false, 285, 4275},
+    {"emblem+banner", LayoutEmblem, EmblemStyle, true, false, 314, 4710},
+    {"emblem+ampm", LayoutEmblem, EmblemStyle, false, true, 285, 4275},
+    {"emblem+banner+ampm", LayoutEmblem, EmblemStyle, true, true, 314, 4710},
 };
 
-Geometry Expected(const FaceCase& c) {
-    Geometry g = c.face();
+Geometry Expected(const StyleCase& c) {
+    Geometry g = c.places();
     if (c.banner)
         for (Element e : BannerDrops) g[e].top += 435;
     if (c.amPm) {
@@ -111,8 +111,8 @@ Geometry Expected(const FaceCase& c) {
 
 constexpr double Hundredth = 0.01 * TwipsPerPixel;
 
-TEST(Layouts, PlaceEveryElementOfEveryFaceWithEveryOption) {
-    for (const FaceCase& c : Faces) {
+TEST(Layouts, PlaceEveryElementOfEveryStyleWithEveryOption) {
+    for (const StyleCase& c : Styles) {
         MainWindowModel w;
         c.layout(w);
         ApplyBannerOption(w, c.banner);
@@ -167,7 +167,7 @@ TEST(Layouts, MiniThenEmblemLeavesTheReadoutsAtTheirMiniPlacesBehindTheEmblem) {
     MainWindowModel w;
     LayoutMini(w);
     LayoutEmblem(w);
-    const Geometry mini = MiniFace();
+    const Geometry mini = MiniStyle();
     for (Element e : {E::HourTens, E::Colon, E::Day, E::Saturday, E::SecondsDial, E::BottomPanel}) {
         EXPECT_FLOAT_EQ(w.elements[e].top, mini.at(e).top);
         EXPECT_LT(TwipsToPixels(w.elements[e].top), 284) << "covered by the emblem";

@@ -98,7 +98,7 @@ TEST_F(PointerTest, ClickingTheStripShrinksTheWindowAndOpensTheDialog) {
     EXPECT_FALSE(services.revealTimerEnabled);
 }
 
-TEST_F(PointerTest, TheStripIsRevealedBelowTheCollapsedHeightOfEachFace) {
+TEST_F(PointerTest, TheStripIsRevealedBelowTheCollapsedHeightOfEachStyle) {
     LayoutMini(form.window);
     form.MouseMove(Element::Day, 1, 1);
     EXPECT_EQ(form.window.HeightPixels(), 125);  // 1560 + 316.097 twips

@@ -35,7 +35,7 @@ struct StartCase {
     std::optional<std::string_view> file;
     float left;
     float top;
-    int heightPixels;  // which face, and whether the banner grew it
+    int heightPixels;  // which style, and whether the banner grew it
     bool dialVisible;
     bool amPmShown;
     Settings settings;
@@ -116,8 +116,8 @@ TEST(Startup, AStoredPlaceThatNoScreenShowsOpensAtTheDesignPlace) {
         {"just beyond the right edge", "19200\r\n1500\r\n", false},
         {"last row above the screen", "1500\r\n-5775\r\n", true},
         {"wholly above the screen", "1500\r\n-5790\r\n", false},
-        {"the mini face, wholly above", "1500\r\n-1560\r\nmini\r\n", false},
-        {"the mini face, its last row on the screen", "1500\r\n-1545\r\nmini\r\n", true},
+        {"the mini style, wholly above", "1500\r\n-1560\r\nmini\r\n", false},
+        {"the mini style, its last row on the screen", "1500\r\n-1545\r\nmini\r\n", true},
         {"just left of the screen", "-4245\r\n1500\r\n", false},
         {"far away", "-2000000000\r\n2000000000\r\n", false},
     };
