@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -74,6 +75,11 @@ void QtPlatform::EndAtOnce() {
 
 void QtPlatform::EndWithError(const std::string& message) { ReportFatalError(message); }
 
+void QtPlatform::Warn(const std::string& message) {
+    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
+    std::fflush(stderr);
+}
+
 void QtPlatform::StartClockTimer() { window_->StartClockTimer(); }
 
 void QtPlatform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
@@ -104,7 +110,17 @@ SettingsPlaceFacts QtPlatform::Gather() {
         return std::string(value ? value : "");
     };
     const std::string folder = QCoreApplication::applicationDirPath().toStdString();
-    return {folder, access(folder.c_str(), W_OK) == 0, environment("XDG_CONFIG_HOME"), environment("HOME")};
+    const passwd* account = getpwuid(geteuid());
+    return {
+        .programFolder = folder,
+        .programFolderWritable = access(folder.c_str(), W_OK) == 0,
+        // The prefix of the package and of every install to /usr/local.
+        .installFolders = {"/usr"},
+        .configHome = environment("XDG_CONFIG_HOME"),
+        .home = environment("HOME"),
+        .accountHome = account && account->pw_dir ? account->pw_dir : "",
+        .configDirs = environment("XDG_CONFIG_DIRS"),
+    };
 }
 
 }  // namespace orvalen

@@ -31,6 +31,7 @@ public:
     void Present() override;
     [[noreturn]] void EndAtOnce() override;
     [[noreturn]] void EndWithError(const std::string& message) override;
+    void Warn(const std::string& message) override;
 
     void StartClockTimer() override;
     void SetRevealTimerEnabled(bool enabled) override;

@@ -10,6 +10,7 @@
 #include "store/position_number.h"
 #include "store/settings_place.h"
 #include "store/settings_view.h"
+#include "store/store_error.h"
 
 namespace orvalen {
 namespace {
@@ -36,19 +37,15 @@ void MainForm::Load() {
     window.SetHeight(0);
     window.Visible = true;
     settings_ = Settings{};
-    const SettingsPlaceFacts facts = ports_.settingsFacts.Gather();
-    if (const auto settingsFile = WhereSettingsLive(facts, SettingsFileExists(ports_.files)).readFrom) {
-        Lines lines;
-        ReadWriteLines(*settingsFile, lines, ReadMode, NormalEncoding, {ports_.files, ports_.events});
-        // A file too short to hold a position counts as no file.
-        if (lines.size() >= 2) {
-            const auto left = PositionNumber(lines[0]);
-            const auto top = PositionNumber(lines[1]);
-            ApplySettingsLines(lines, settings_);
-            if (left && top) {
-                window.Left = static_cast<float>(*left);
-                window.Top = static_cast<float>(*top);
-            }
+    const Lines lines =
+        StartingLines(WhereSettingsLive(ports_.settingsFacts.Gather(), SettingsFileExists(ports_.files)));
+    if (!lines.empty()) {
+        const auto left = PositionNumber(lines[0]);
+        const auto top = PositionNumber(lines[1]);
+        ApplySettingsLines(lines, settings_);
+        if (left && top) {
+            window.Left = static_cast<float>(*left);
+            window.Top = static_cast<float>(*top);
         }
     }
     SettingsChanged();
@@ -57,6 +54,28 @@ void MainForm::Load() {
     RevealTicks = 0;
     ticker.DialPosition = 0;
     OnClockTick();
+}
+
+// The user's own file by every rule of the store; without one, the first
+// default that is there and can be read. A file too short to hold a position
+// counts as no file. None: no lines.
+Lines MainForm::StartingLines(const SettingsPlace& where) {
+    const StoreAccess store{ports_.files, ports_.events};
+    if (where.readFrom) {
+        Lines lines;
+        ReadWriteLines(*where.readFrom, lines, ReadMode, NormalEncoding, store);
+        if (lines.size() >= 2) return lines;
+    }
+    for (const std::string& path : where.defaults) {
+        try {
+            Lines lines = ReadLinesOnly(path, store);
+            if (lines.size() >= 2) return lines;
+        } catch (const StoreError& error) {
+            ports_.windows.Warn(
+                "cannot read the default settings " + std::string(error.what()) + "; starting without them");
+        }
+    }
+    return {};
 }
 
 void MainForm::SettingsChanged() { shown_ = ChoicesOf(settings_, Reader::Face); }
@@ -150,6 +169,7 @@ void MainForm::SaveAndExit() {
     saving_ = true;
     Lines lines = SettingsLines(WholeTwips(window.Left), WholeTwips(window.Top), settings_);
     const SettingsPlace where = WhereSettingsLive(ports_.settingsFacts.Gather(), SettingsFileExists(ports_.files));
+    if (where.writeTo.empty()) throw StoreError(std::string(SettingsFileName), "no home folder to keep it in");
     MakeSettingsFolder(where, ports_.files);
     ReadWriteLines(where.writeTo, lines, WriteMode, NormalEncoding, {ports_.files, ports_.events});
     ports_.windows.EndAtOnce();

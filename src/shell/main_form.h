@@ -15,6 +15,7 @@
 #include "shell/ports.h"
 #include "shell/window_place.h"
 #include "store/settings.h"
+#include "store/settings_place.h"
 
 namespace orvalen {
 
@@ -72,6 +73,7 @@ public:
 
 private:
     bool HandDragOver();
+    Lines StartingLines(const SettingsPlace& where);
 
     const Ports& ports_;
     Settings& settings_;

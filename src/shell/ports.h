@@ -35,6 +35,9 @@ public:
     // Tells the user of the error that ends the program, in a message box
     // titled "Orvalen" and on standard error, and ends it with status 1.
     [[noreturn]] virtual void EndWithError(const std::string& message) = 0;
+    // Tells of something the clock passed over and goes on: one line on
+    // standard error.
+    virtual void Warn(const std::string& message) = 0;
 
 protected:
     ~WindowSystem() = default;

@@ -103,6 +103,10 @@ void ReadWriteLines(const std::string& path, Lines& lines, std::string_view mode
     }
 }
 
+Lines ReadLinesOnly(const std::string& path, StoreAccess store) {
+    return ReadAll(MatchingFiles(path, store.files), store);
+}
+
 std::string_view CheckFileExists(const std::string& path, FileSystem& files) {
     return MatchingFiles(path, files).empty() ? FileMissing : FileFound;
 }

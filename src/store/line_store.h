@@ -42,6 +42,11 @@ struct StoreAccess {
 void ReadWriteLines(const std::string& path, Lines& lines, std::string_view mode, std::string_view encoding,
                     StoreAccess store);
 
+// Every line of the files that match path, read as ReadMode reads them, but
+// changing nothing: a file that is not the user's to change, such as an
+// administrator's default, is read as it is.
+Lines ReadLinesOnly(const std::string& path, StoreAccess store);
+
 // FileFound when a file matches path, FileMissing otherwise.
 std::string_view CheckFileExists(const std::string& path, FileSystem& files);
 

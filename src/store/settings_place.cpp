@@ -1,5 +1,7 @@
 #include "store/settings_place.h"
 
+#include <algorithm>
+
 #include "store/file_system.h"
 #include "store/line_store.h"
 #include "store/paths.h"
@@ -8,16 +10,36 @@
 namespace orvalen {
 namespace {
 
+constexpr std::string_view SystemConfigFolder = "/etc/xdg";
+constexpr char FolderListSeparator = ':';
+
+bool Within(std::string_view folder, std::string_view root) {
+    if (root.empty() || !folder.starts_with(root)) return false;
+    return folder.size() == root.size() || root.back() == PathSeparator || folder[root.size()] == PathSeparator;
+}
+
 // XDG ignores a relative value: it would name a different folder from every
 // working folder.
 std::optional<std::string> UserConfigFolder(const SettingsPlaceFacts& facts) {
     if (IsAbsolutePath(facts.configHome)) return facts.configHome;
-    if (IsAbsolutePath(facts.home)) return JoinPath(facts.home, ".config");
+    for (const std::string* home : {&facts.home, &facts.accountHome})
+        if (IsAbsolutePath(*home)) return JoinPath(*home, ".config");
     return std::nullopt;
 }
 
-std::optional<std::string> IfExists(const std::string& path, const FileExists& exists) {
-    return exists(path) ? std::optional(path) : std::nullopt;
+std::vector<std::string> AdministratorFolders(std::string_view configDirs) {
+    std::vector<std::string> folders;
+    while (!configDirs.empty()) {
+        const auto end = std::min(configDirs.find(FolderListSeparator), configDirs.size());
+        if (IsAbsolutePath(configDirs.substr(0, end))) folders.emplace_back(configDirs.substr(0, end));
+        configDirs.remove_prefix(std::min(end + 1, configDirs.size()));
+    }
+    if (folders.empty() && IsAbsolutePath(SystemConfigFolder)) folders.emplace_back(SystemConfigFolder);
+    return folders;
+}
+
+std::string SettingsFileIn(const std::string& configFolder) {
+    return JoinPath(JoinPath(configFolder, UserSettingsFolderName), SettingsFileName);
 }
 
 }  // namespace
@@ -26,17 +48,28 @@ FileExists SettingsFileExists(FileSystem& files) {
     return [&files](const std::string& path) { return CheckFileExists(path, files) == FileFound; };
 }
 
+bool InstalledProgram(const SettingsPlaceFacts& facts) {
+    return std::any_of(facts.installFolders.begin(), facts.installFolders.end(),
+                       [&](const std::string& root) { return Within(facts.programFolder, root); });
+}
+
 SettingsPlace WhereSettingsLive(const SettingsPlaceFacts& facts, const FileExists& exists) {
     const std::string besideProgram = JoinPath(facts.programFolder, SettingsFileName);
+    const bool installed = InstalledProgram(facts);
     const std::optional<std::string> configFolder = UserConfigFolder(facts);
-    if (facts.programFolderWritable || !configFolder) {
-        return {IfExists(besideProgram, exists), besideProgram, std::nullopt};
+    if (!installed && (facts.programFolderWritable || !configFolder)) {
+        return {exists(besideProgram) ? std::optional(besideProgram) : std::nullopt, {}, besideProgram, std::nullopt};
     }
-    const std::string userFolder = JoinPath(*configFolder, UserSettingsFolderName);
-    const std::string userFile = JoinPath(userFolder, SettingsFileName);
-    std::optional<std::string> readFrom = IfExists(userFile, exists);
-    if (!readFrom) readFrom = IfExists(besideProgram, exists);
-    return {readFrom, userFile, userFolder};
+    SettingsPlace place;
+    if (configFolder) {
+        place.folderToMake = JoinPath(*configFolder, UserSettingsFolderName);
+        place.writeTo = SettingsFileIn(*configFolder);
+        if (exists(place.writeTo)) place.readFrom = place.writeTo;
+    }
+    if (!installed) place.defaults.push_back(besideProgram);
+    for (const std::string& folder : AdministratorFolders(facts.configDirs))
+        place.defaults.push_back(SettingsFileIn(folder));
+    return place;
 }
 
 void MakeSettingsFolder(const SettingsPlace& place, FileSystem& files) {

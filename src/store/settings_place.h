@@ -4,41 +4,61 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvalen {
 
-// The folder of the user's configuration folder that holds the settings.
+class FileSystem;
+
+// The folder of a configuration folder that holds the clock's settings.
+#ifdef _WIN32
+inline constexpr std::string_view UserSettingsFolderName = "Orvalen";
+#else
 inline constexpr std::string_view UserSettingsFolderName = "orvalen";
+#endif
 
 // What the system says about the places the settings could live in.
 struct SettingsPlaceFacts final {
     std::string programFolder;
     bool programFolderWritable = false;
-    std::string configHome;  // XDG_CONFIG_HOME, empty when unset
-    std::string home;        // HOME, empty when unset
+    // Where the system installs programs: /usr here (and so /usr/local).
+    std::vector<std::string> installFolders;
+    std::string configHome;   // XDG_CONFIG_HOME (APPDATA on Windows); empty when unset
+    std::string home;         // HOME; empty when unset
+    std::string accountHome;  // the user's home as the password database has it
+    std::string configDirs;   // XDG_CONFIG_DIRS, folders separated by ':'; empty when unset
 };
 
 // Where the settings are read at the start and written at the exit.
 struct SettingsPlace final {
-    std::optional<std::string> readFrom;  // none: the defaults
-    std::string writeTo;
+    // The user's own file, read by every rule of the store; none when there
+    // is none yet.
+    std::optional<std::string> readFrom;
+    // Without one, the first of these files that is there: defaults an
+    // administrator or the program's folder offers. One that cannot be read
+    // is skipped.
+    std::vector<std::string> defaults;
+    std::string writeTo;                      // empty: the user has no folder to keep it in
     std::optional<std::string> folderToMake;  // made, with its parents, before writing
 };
 
 using FileExists = std::function<bool(const std::string& path)>;
 
-class FileSystem;
-
 // Whether a settings file is at path, as the store reads it.
 FileExists SettingsFileExists(FileSystem& files);
 
-// Beside the program when its folder is writable: read and written there,
-// and no other file is read, so that a save always shows at the next start.
-// Otherwise written to the user's configuration folder (XDG_CONFIG_HOME when
-// absolute, else HOME/.config), read from there when the file exists, else
-// from beside the program when a file is there (a default an administrator
-// put there), else the defaults. Without an absolute XDG_CONFIG_HOME or HOME
-// the user has no such folder, and the program's folder is the only place.
+// Whether the program stands where the system installs programs.
+bool InstalledProgram(const SettingsPlaceFacts& facts);
+
+// A copy of the program in a folder the user can write keeps its settings
+// beside itself, read and written there and nowhere else, so that a save
+// always shows at the next start. An installed program, root's too, never
+// writes beside itself, and neither can a copy in a folder the user cannot
+// write: the settings live in the user's configuration folder
+// (XDG_CONFIG_HOME when absolute, else HOME/.config, else the account's
+// home/.config). Without a file there, a copy that is not installed offers
+// the file beside itself, and then the administrator's default in the
+// XDG configuration folders (/etc/xdg when XDG_CONFIG_DIRS is unset).
 SettingsPlace WhereSettingsLive(const SettingsPlaceFacts& facts, const FileExists& exists);
 
 // Makes the folder the place wants made, if any, private to the user.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/main_form.h"
+#include "store/line_store.h"
 #include "store/store_error.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -240,6 +241,63 @@ TEST(Startup, AProgramFolderTheUserCannotWriteKeepsTheSettingsInTheUsersFolder) 
     next.services = rig.services;
     next.form.Load();
     EXPECT_EQ(next.form.window.Left, 3000);
+}
+
+// An installed clock: its folder lies under an install folder, writable
+// here as root's is. The administrator's default comes from the XDG folders.
+struct InstalledRig : Rig {
+    InstalledRig() {
+        services.installFolders = {folder.Path("")};
+        services.configHome = folder.Path("home/.config");
+        services.configDirs = folder.Path("xdg");
+        folder.MakeFolder("xdg/orvalen");
+    }
+};
+
+TEST(Startup, AnInstalledClockStartsFromTheDefaultAndSavesOnlyToTheUsersOwnFile) {
+    InstalledRig rig;
+    rig.folder.Write("xdg/orvalen/setting.dat", "1500\r\n-30\r\nemblem\r\non\r\n");
+    rig.Start("1\r\n2\r\nmini\r\n");  // beside the program: never read
+    EXPECT_EQ((std::pair{rig.form.window.Left, rig.form.window.Top}), (std::pair{1500.f, -30.f}));
+    EXPECT_EQ(rig.settings.BannerOption, "on");
+    EXPECT_THROW(rig.form.SaveAndExit(), ProgramEnded);
+    EXPECT_EQ(rig.folder.Read("home/.config/orvalen/setting.dat"), "1500\r\n-30\r\nemblem\r\non\r\non\r\noff\r\n");
+    EXPECT_EQ(rig.folder.Read("setting.dat"), "1\r\n2\r\nmini\r\n");
+    EXPECT_EQ(rig.folder.Read("xdg/orvalen/setting.dat"), "1500\r\n-30\r\nemblem\r\non\r\n");
+    EXPECT_TRUE(rig.services.warnings.empty());
+}
+
+TEST(Startup, ADefaultThatCannotBeReadIsSkippedWithAWordButTheUsersOwnFileFails) {
+    InstalledRig rig;
+    rig.folder.MakeFolder("xdg/orvalen/setting.dat");  // not a file: no default
+    rig.services.configDirs = rig.folder.Path("missing") + ":" + rig.folder.Path("big") + ":" + rig.folder.Path("xdg");
+    rig.folder.MakeFolder("big/orvalen");
+    rig.folder.Write("big/orvalen/setting.dat", std::string(MaxReadLines + 1, '\n'));
+    rig.Start(std::nullopt);
+    EXPECT_EQ((std::pair{rig.form.window.Left, rig.form.window.Top}), (std::pair{DesignLeft, DesignTop}));
+    ASSERT_EQ(rig.services.warnings.size(), 1u);
+    EXPECT_EQ(rig.services.warnings[0], "cannot read the default settings " +
+                                            rig.folder.Path("big/orvalen/setting.dat") +
+                                            ": file too large; starting without them");
+
+    InstalledRig own;
+    own.folder.Write("xdg/orvalen/setting.dat", "1\r\n2\r\n");
+    own.folder.MakeFolder("home/.config/orvalen");
+    own.folder.Write("home/.config/orvalen/setting.dat", std::string(MaxReadLines + 1, '\n'));
+    EXPECT_THROW(own.Start(std::nullopt), StoreError);
+}
+
+TEST(Startup, WithNoHomeAtAllAnInstalledClockCannotSaveAndSaysWhy) {
+    InstalledRig rig;
+    rig.services.configHome = rig.services.home = rig.services.accountHome = "";
+    rig.Start(std::nullopt);
+    try {
+        rig.form.SaveAndExit();
+        ADD_FAILURE() << "saved somewhere";
+    } catch (const StoreError& error) {
+        EXPECT_STREQ(error.what(), "setting.dat: no home folder to keep it in");
+    }
+    EXPECT_EQ(rig.folder.Names(), (std::vector<std::string>{"xdg"}));
 }
 
 TEST(Startup, AUsersFolderThatCannotBeMadeFailsTheSaveAndKeepsTheOldFile) {

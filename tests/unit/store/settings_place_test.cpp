@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -16,68 +17,114 @@ namespace {
 
 constexpr const char* Program = "/opt/clock";
 constexpr const char* Beside = "/opt/clock/setting.dat";
+constexpr const char* Installed = "/usr/lib/orvalen";
 constexpr const char* Home = "/home/ann";
 constexpr const char* HomeFile = "/home/ann/.config/orvalen/setting.dat";
 constexpr const char* HomeFolder = "/home/ann/.config/orvalen";
+constexpr const char* SystemDefault = "/etc/xdg/orvalen/setting.dat";
+
+struct PlaceCase {
+    const char* name;
+    SettingsPlaceFacts facts;
+    std::set<std::string> existing;
+    SettingsPlace expected;
+};
+
+// Ann's clock: a copy in /opt/clock, her home, nothing else set.
+SettingsPlaceFacts Ann(bool writable, std::string folder = Program) {
+    return {std::move(folder), writable, {"/usr"}, "", Home, Home, ""};
+}
+
+SettingsPlaceFacts With(SettingsPlaceFacts facts, std::string SettingsPlaceFacts::*field, std::string value) {
+    facts.*field = std::move(value);
+    return facts;
+}
+
+const std::vector<std::string> BesideThenSystem = {Beside, SystemDefault};
+const std::vector<std::string> System = {SystemDefault};
 
 TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
-    struct Case {
-        const char* name;
-        bool writable;
-        std::string configHome;
-        std::string home;
-        std::set<std::string> existing;
-        std::optional<std::string> readFrom;
-        std::string writeTo;
-        std::optional<std::string> folderToMake;
-    };
-    const Case cases[] = {
-        {"writable, no file", true, "", Home, {}, std::nullopt, Beside, std::nullopt},
-        {"writable, a file beside", true, "", Home, {Beside}, Beside, Beside, std::nullopt},
+    using F = SettingsPlaceFacts;
+    const PlaceCase cases[] = {
+        {"writable, no file", Ann(true), {}, {std::nullopt, {}, Beside, std::nullopt}},
+        {"writable, a file beside", Ann(true), {Beside}, {Beside, {}, Beside, std::nullopt}},
         // Read there, a save beside the program would not show at the next start.
-        {"writable, both files", true, "", Home, {Beside, HomeFile}, Beside, Beside, std::nullopt},
-        {"writable, only the user's file", true, "", Home, {HomeFile}, std::nullopt, Beside, std::nullopt},
-        {"read-only, no file", false, "", Home, {}, std::nullopt, HomeFile, HomeFolder},
-        {"read-only, only a file beside", false, "", Home, {Beside}, Beside, HomeFile, HomeFolder},
-        {"read-only, both files", false, "", Home, {Beside, HomeFile}, HomeFile, HomeFile, HomeFolder},
-        {"read-only, only the user's file", false, "", Home, {HomeFile}, HomeFile, HomeFile, HomeFolder},
-        {"XDG_CONFIG_HOME set",
-         false,
-         "/srv/conf",
-         Home,
-         {"/srv/conf/orvalen/setting.dat", HomeFile},
-         "/srv/conf/orvalen/setting.dat",
-         "/srv/conf/orvalen/setting.dat",
-         "/srv/conf/orvalen"},
-        {"XDG_CONFIG_HOME with a closing separator",
-         false,
-         "/srv/conf/",
-         Home,
+        {"writable, both files", Ann(true), {Beside, HomeFile}, {Beside, {}, Beside, std::nullopt}},
+        {"writable, only the user's file", Ann(true), {HomeFile}, {std::nullopt, {}, Beside, std::nullopt}},
+        {"read-only, no file", Ann(false), {}, {std::nullopt, BesideThenSystem, HomeFile, HomeFolder}},
+        {"read-only, a file beside", Ann(false), {Beside}, {std::nullopt, BesideThenSystem, HomeFile, HomeFolder}},
+        {"read-only, the user's file",
+         Ann(false),
+         {Beside, HomeFile},
+         {HomeFile, BesideThenSystem, HomeFile, HomeFolder}},
+        // Root can write the package's folder, and still keeps its own file.
+        {"installed, writable", Ann(true, Installed), {}, {std::nullopt, System, HomeFile, HomeFolder}},
+        {"installed, the user's file", Ann(true, Installed), {HomeFile}, {HomeFile, System, HomeFile, HomeFolder}},
+        {"installed under /usr/local",
+         Ann(true, "/usr/local/lib/orvalen"),
          {},
-         std::nullopt,
-         "/srv/conf/orvalen/setting.dat",
-         "/srv/conf/orvalen"},
-        {"XDG_CONFIG_HOME relative", false, "conf", Home, {HomeFile}, HomeFile, HomeFile, HomeFolder},
-        {"XDG_CONFIG_HOME dot", false, ".", Home, {}, std::nullopt, HomeFile, HomeFolder},
-        {"HOME with a closing separator", false, "", "/home/ann/", {}, std::nullopt, HomeFile, HomeFolder},
+         {std::nullopt, System, HomeFile, HomeFolder}},
+        {"a folder that only starts like /usr",
+         Ann(true, "/usrx/clock"),
+         {},
+         {std::nullopt, {}, "/usrx/clock/setting.dat", std::nullopt}},
+        {"XDG_CONFIG_HOME set",
+         With(Ann(false), &F::configHome, "/srv/conf"),
+         {"/srv/conf/orvalen/setting.dat", HomeFile},
+         {"/srv/conf/orvalen/setting.dat", BesideThenSystem, "/srv/conf/orvalen/setting.dat", "/srv/conf/orvalen"}},
+        {"XDG_CONFIG_HOME with a closing separator",
+         With(Ann(false), &F::configHome, "/srv/conf/"),
+         {},
+         {std::nullopt, BesideThenSystem, "/srv/conf/orvalen/setting.dat", "/srv/conf/orvalen"}},
+        {"XDG_CONFIG_HOME relative",
+         With(Ann(false), &F::configHome, "conf"),
+         {HomeFile},
+         {HomeFile, BesideThenSystem, HomeFile, HomeFolder}},
+        {"XDG_CONFIG_HOME dot",
+         With(Ann(false), &F::configHome, "."),
+         {},
+         {std::nullopt, BesideThenSystem, HomeFile, HomeFolder}},
+        {"HOME with a closing separator",
+         With(Ann(false), &F::home, "/home/ann/"),
+         {},
+         {std::nullopt, BesideThenSystem, HomeFile, HomeFolder}},
+        {"HOME unset: the account's home",
+         With(Ann(false, Installed), &F::home, ""),
+         {},
+         {std::nullopt, System, HomeFile, HomeFolder}},
+        {"HOME relative: the account's home",
+         With(Ann(false), &F::home, "ann"),
+         {},
+         {std::nullopt, BesideThenSystem, HomeFile, HomeFolder}},
         {"HOME unset, XDG_CONFIG_HOME set",
-         false,
-         "/srv/conf",
-         "",
+         With(With(Ann(false), &F::home, ""), &F::configHome, "/srv/conf"),
          {Beside},
-         Beside,
-         "/srv/conf/orvalen/setting.dat",
-         "/srv/conf/orvalen"},
+         {std::nullopt, BesideThenSystem, "/srv/conf/orvalen/setting.dat", "/srv/conf/orvalen"}},
         // Nowhere else to go: the save fails there and says so.
-        {"HOME unset", false, "", "", {Beside}, Beside, Beside, std::nullopt},
-        {"HOME relative", false, "", "ann", {}, std::nullopt, Beside, std::nullopt},
+        {"no home at all",
+         With(With(Ann(false), &F::home, ""), &F::accountHome, ""),
+         {Beside},
+         {Beside, {}, Beside, std::nullopt}},
+        {"installed, no home at all",
+         With(With(Ann(true, Installed), &F::home, ""), &F::accountHome, ""),
+         {},
+         {std::nullopt, System, "", std::nullopt}},
+        {"XDG_CONFIG_DIRS",
+         With(Ann(true, Installed), &F::configDirs, "/etc/site:relative:/srv/xdg/"),
+         {},
+         {std::nullopt, {"/etc/site/orvalen/setting.dat", "/srv/xdg/orvalen/setting.dat"}, HomeFile, HomeFolder}},
+        {"XDG_CONFIG_DIRS without an absolute folder",
+         With(Ann(true, Installed), &F::configDirs, "relative::"),
+         {},
+         {std::nullopt, System, HomeFile, HomeFolder}},
     };
-    for (const Case& c : cases) {
+    for (const PlaceCase& c : cases) {
         const auto exists = [&c](const std::string& path) { return c.existing.contains(path); };
-        const SettingsPlace place = WhereSettingsLive({Program, c.writable, c.configHome, c.home}, exists);
-        EXPECT_EQ(place.readFrom, c.readFrom) << c.name;
-        EXPECT_EQ(place.writeTo, c.writeTo) << c.name;
-        EXPECT_EQ(place.folderToMake, c.folderToMake) << c.name;
+        const SettingsPlace place = WhereSettingsLive(c.facts, exists);
+        EXPECT_EQ(place.readFrom, c.expected.readFrom) << c.name;
+        EXPECT_EQ(place.defaults, c.expected.defaults) << c.name;
+        EXPECT_EQ(place.writeTo, c.expected.writeTo) << c.name;
+        EXPECT_EQ(place.folderToMake, c.expected.folderToMake) << c.name;
     }
 }
 
@@ -85,12 +132,11 @@ FileExists Exists() { return SettingsFileExists(SystemFileSystem()); }
 
 TEST(SettingsPlace, OnlyARegularFileCountsAsThere) {
     testing::TempFolder folder;
-    const SettingsPlaceFacts facts{folder.Path("program"), false, folder.Path("config"), ""};
+    const SettingsPlaceFacts facts{folder.Path("program"), true, {}, folder.Path("config"), "", "", ""};
     ASSERT_EQ(mkdir(folder.Path("program").c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(folder.Path("config").c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(folder.Path("config/orvalen").c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(folder.Path("config/orvalen/setting.dat").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(folder.Path("program/setting.dat").c_str(), 0755), 0);
     EXPECT_EQ(WhereSettingsLive(facts, Exists()).readFrom, std::nullopt);
+    ASSERT_EQ(rmdir(folder.Path("program/setting.dat").c_str()), 0);
     folder.Write("program/setting.dat", "1\r\n2\r\n");
     EXPECT_EQ(WhereSettingsLive(facts, Exists()).readFrom, folder.Path("program/setting.dat"));
 }
@@ -104,7 +150,8 @@ mode_t ModeOf(const std::string& path) {
 TEST(SettingsPlace, TheFirstSaveMakesTheMissingFoldersPrivate) {
     testing::TempFolder folder;
     ASSERT_EQ(mkdir(folder.Path("home").c_str(), 0755), 0);
-    const SettingsPlace place = WhereSettingsLive({"/nonexistent", false, "", folder.Path("home")}, Exists());
+    const SettingsPlace place =
+        WhereSettingsLive({"/nonexistent", false, {}, "", folder.Path("home"), "", ""}, Exists());
     ASSERT_EQ(place.folderToMake, folder.Path("home/.config/orvalen"));
     MakeSettingsFolder(place, SystemFileSystem());
     EXPECT_EQ(ModeOf(folder.Path("home/.config")), 0700u);
@@ -120,7 +167,8 @@ TEST(SettingsPlace, TheFirstSaveMakesTheMissingFoldersPrivate) {
 TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     testing::TempFolder folder;
     folder.Write("config", "a file where the folder should be");
-    const SettingsPlace place = WhereSettingsLive({"/nonexistent", false, folder.Path("config"), ""}, Exists());
+    const SettingsPlace place =
+        WhereSettingsLive({"/nonexistent", false, {}, folder.Path("config"), "", "", ""}, Exists());
     try {
         MakeSettingsFolder(place, SystemFileSystem());
         ADD_FAILURE() << "made " << *place.folderToMake;
@@ -132,7 +180,7 @@ TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
 
 TEST(SettingsPlace, BesideTheProgramNothingIsMade) {
     testing::TempFolder folder;
-    MakeSettingsFolder(WhereSettingsLive({folder.Path("missing"), true, "", folder.Path("")}, Exists()),
+    MakeSettingsFolder(WhereSettingsLive({folder.Path("missing"), true, {}, "", folder.Path(""), "", ""}, Exists()),
                        SystemFileSystem());
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }

@@ -5,6 +5,7 @@
 // facts that record what the clock asked of them. Files are the system's.
 
 #include <string>
+#include <vector>
 
 #include "shell/clock_app.h"
 #include "shell/ports.h"
@@ -23,8 +24,12 @@ class FakePorts final : public FakeClock, public WindowSystem, public Timers, pu
 public:
     std::string folder = "/nonexistent";
     bool folderWritable = true;
+    std::vector<std::string> installFolders = {"/usr"};
     std::string configHome;
     std::string home = "/nonexistent-home";
+    std::string accountHome = "/nonexistent-account";
+    std::string configDirs = "/nonexistent-xdg";
+    std::vector<std::string> warnings;
     bool clockTimerStarted = false;
     bool revealTimerEnabled = false;
     int revealTimerStarts = 0;
@@ -48,6 +53,7 @@ public:
     void Present() override { ++presents; }
     [[noreturn]] void EndAtOnce() override { throw ProgramEnded{}; }
     [[noreturn]] void EndWithError(const std::string& message) override { throw ProgramFailed{message}; }
+    void Warn(const std::string& message) override { warnings.push_back(message); }
 
     void StartClockTimer() override { clockTimerStarted = true; }
     void SetRevealTimerEnabled(bool enabled) override {
@@ -62,7 +68,9 @@ public:
     void ShowDialog() override { ++dialogShows; }
     void UnloadDialog() override { dialogExists = false; }
 
-    SettingsPlaceFacts Gather() override { return {folder, folderWritable, configHome, home}; }
+    SettingsPlaceFacts Gather() override {
+        return {folder, folderWritable, installFolders, configHome, home, accountHome, configDirs};
+    }
 };
 
 // The main form over the fake ports, with its settings and drag values in

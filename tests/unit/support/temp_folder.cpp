@@ -40,6 +40,8 @@ void TempFolder::Write(std::string_view name, std::string_view bytes) const {
     if (!file) throw std::runtime_error("cannot write " + Path(name));
 }
 
+void TempFolder::MakeFolder(std::string_view name) const { fs::create_directories(Path(name)); }
+
 std::string TempFolder::Read(std::string_view name) const {
     std::ifstream file(Path(name), std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + Path(name));

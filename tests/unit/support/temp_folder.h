@@ -16,6 +16,8 @@ public:
 
     std::string Path(std::string_view name) const;
     void Write(std::string_view name, std::string_view bytes) const;
+    // The folder and every missing one on its way.
+    void MakeFolder(std::string_view name) const;
     std::string Read(std::string_view name) const;
     // Every entry, hidden ones too, sorted.
     std::vector<std::string> Names() const;

@@ -1,0 +1,50 @@
+#include "shell/same_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace orvalen {
+namespace {
+
+// Ann's clock in a folder, as the system tells of it.
+SettingsPlaceFacts In(std::string folder, std::string configHome = "") {
+    return {std::move(folder), true, {"/usr"}, std::move(configHome), "/home/ann", "/home/ann", ""};
+}
+
+TEST(SameClock, OnePerUserAndSettingsFile) {
+    struct Start {
+        std::string user;
+        SettingsPlaceFacts facts;
+    };
+    struct Case {
+        const char* name;
+        Start first;
+        Start second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"started again", {"1000", In("/home/ann/clock")}, {"1000", In("/home/ann/clock")}, true},
+        {"through a closing separator", {"1000", In("/home/ann/clock")}, {"1000", In("/home/ann/clock/")}, true},
+        {"by another user", {"1000", In("/home/ann/clock")}, {"1001", In("/home/ann/clock")}, false},
+        {"another copy", {"1000", In("/home/ann/clock")}, {"1000", In("/home/ann/other")}, false},
+        // Both keep ann's file in her configuration folder: they would save over each other.
+        {"the package and an install to /usr/local",
+         {"1000", In("/usr/lib/orvalen")},
+         {"1000", In("/usr/local/lib/orvalen")},
+         true},
+        {"the package and a copy of her own", {"1000", In("/usr/lib/orvalen")}, {"1000", In("/home/ann/clock")}, false},
+        {"the package with another configuration folder",
+         {"1000", In("/usr/lib/orvalen")},
+         {"1000", In("/usr/lib/orvalen", "/srv/ann")},
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::string first = SameClockName(c.first.user, c.first.facts);
+        EXPECT_TRUE(std::regex_match(first, std::regex("orvalen-[0-9a-f]{16}"))) << first;
+        EXPECT_EQ(first == SameClockName(c.second.user, c.second.facts), c.same) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace orvalen
