@@ -26,6 +26,15 @@ std::string FolderOf(std::string_view path);
 // server's share ("\\server\share").
 bool IsAbsolutePath(std::string_view path);
 
+// How much of an absolute path names where it starts, separator included:
+// "/" here, "C:\" or "\\server\share\" on Windows; 0 for a relative path.
+std::size_t RootLength(std::string_view path);
+
+// The path as compared with another: Windows' names are the same in either
+// case, so there it is in lower case (ASCII letters; others are rare in the
+// folders compared).
+std::string ComparablePath(std::string_view path);
+
 // Everything after the last separator.
 std::string_view NameOf(std::string_view path);
 

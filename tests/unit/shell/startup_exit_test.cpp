@@ -168,7 +168,7 @@ TEST(Startup, BadInputEndsInADefinedFace) {
 
 TEST(Startup, AFolderNamedLikeTheFileIsNoFileAndASaveCannotReplaceIt) {
     Rig rig;
-    ASSERT_EQ(mkdir(rig.folder.Path("setting.dat").c_str(), 0755), 0);
+    rig.folder.MakeFolder("setting.dat");
     rig.Start(std::nullopt);
     EXPECT_EQ((std::pair{rig.form.window.Left, rig.form.window.Top}), (std::pair{DesignLeft, DesignTop}));
     EXPECT_THROW(rig.form.SaveAndExit(), std::runtime_error);

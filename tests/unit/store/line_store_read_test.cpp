@@ -125,6 +125,9 @@ TEST(WildcardMatch, StarIsAnyRunAndQuestionMarkAnyOneCharacter) {
 }
 
 TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links, named pipes and dot-hidden files are POSIX's; Windows' hidden files have a test of their own";
+#else
     folder.Write("plain.dat", "plain");
     folder.Write("read-only.dat", "read-only");
     ASSERT_EQ(chmod(folder.Path("read-only.dat").c_str(), 0444), 0);
@@ -146,6 +149,7 @@ TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
         EXPECT_EQ(CheckFileExists(folder.Path(name), SystemFileSystem()), FileMissing) << name;
         EXPECT_EQ(Read(folder.Path(name)), Lines{""}) << name;
     }
+#endif
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -220,7 +224,7 @@ TEST_F(StoreRead, ReadsAFiftyMebibyteFileWhole) {
 }
 
 TEST_F(StoreRead, UnreadableFileOrFolderThrowsNamingItAndTheReason) {
-    if (testing::PermissionsAreIgnored()) GTEST_SKIP() << "permission bits do not stop root";
+    if (testing::PermissionsAreIgnored()) GTEST_SKIP() << "permission bits do not stop root, and Windows has none";
     folder.Write("setting.dat", "secret");
     ASSERT_EQ(chmod(folder.Path("setting.dat").c_str(), 0200), 0);
     try {

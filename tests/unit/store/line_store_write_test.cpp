@@ -137,11 +137,15 @@ TEST_F(StoreWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
 
 // Writing into a pipe would wait for a reader for ever; the save replaces it.
 TEST_F(StoreWrite, ReplacesAPipeNamedLikeTheFileWithoutWaiting) {
+#ifdef _WIN32
+    GTEST_SKIP() << "named pipes in a folder are POSIX only";
+#else
     ASSERT_EQ(mkfifo(folder.Path("setting.dat").c_str(), 0644), 0);
     Write({"new"}, folder.Path("setting.dat"));
     EXPECT_TRUE(fs::is_regular_file(folder.Path("setting.dat")));
     EXPECT_EQ(folder.Read("setting.dat"), "new\r\n");
     EXPECT_EQ(ModeOf("setting.dat"), 0600u);
+#endif
 }
 
 TEST_F(StoreWrite, FailsNamingThePathWhenTheTargetCannotBeReplaced) {
@@ -153,7 +157,7 @@ TEST_F(StoreWrite, FailsNamingThePathWhenTheTargetCannotBeReplaced) {
 }
 
 TEST_F(StoreWrite, FailsInAFolderWithoutWritePermissionLeavingTheOldFile) {
-    if (testing::PermissionsAreIgnored()) GTEST_SKIP() << "permission bits do not stop root";
+    if (testing::PermissionsAreIgnored()) GTEST_SKIP() << "permission bits do not stop root, and Windows has none";
     folder.Write("setting.dat", "old\r\n");
     ASSERT_EQ(chmod(folder.Path("").c_str(), 0555), 0);
     ExpectFailure({"new"}, folder.Path("setting.dat"), EACCES);
