@@ -12,7 +12,8 @@ inline constexpr char PathSeparator = '/';
 #endif
 
 // folder, one separator, name. Every run of separators in the result shrinks
-// to one, so a folder given with or without a closing separator joins alike.
+// to one, so a folder given with or without a closing separator joins alike;
+// only the two that start a server's share on Windows stay.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
 // The folder part of a path: a path that ends in a separator is returned

@@ -195,14 +195,10 @@ public:
     void Remove(const std::string& path) noexcept override { DeleteFileW(Widen(path).c_str()); }
 
     // Private to the user as every folder in the user's profile is: it takes
-    // the profile's permissions. A drive or a share ("C:", "\\server") is
-    // there already.
+    // the profile's permissions. Whatever stands there already is no
+    // failure, as with POSIX's mkdir: what cannot hold a folder fails below.
     void MakeFolder(const std::string& path) override {
-        const std::wstring wide = Widen(path);
-        if (CreateDirectoryW(wide.c_str(), nullptr)) return;
-        const DWORD error = GetLastError();
-        const DWORD attributes = GetFileAttributesW(wide.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) Fail(path, error);
+        if (!CreateDirectoryW(Widen(path).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) Fail(path);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "store/file_search.h"
 #include "store/file_system.h"
 #include "store/line_store.h"
+#include "store/paths.h"
 #include "store/store_error.h"
 #include "support/recording_pump.h"
 #include "support/temp_folder.h"
@@ -88,15 +89,19 @@ TEST_F(StoreRead, WildcardAppendsTheFilesInByteOrderOfTheirNames) {
     EXPECT_EQ(pump.calls, 5);
     EXPECT_EQ(Read(folder.Path("?.dat")), (Lines{"B1", "", "a1", "a2"}));
     EXPECT_EQ(Read(folder.Path("a.*")), (Lines{"a1", "a2", "not matched"}));
-    EXPECT_EQ(Read(folder.Path("") + "/"), (Lines{"B1", "", "a1", "a2", "not matched", "umlaut"}));
+    EXPECT_EQ(Read(folder.Path("") + PathSeparator), (Lines{"B1", "", "a1", "a2", "not matched", "umlaut"}));
 }
 
 TEST_F(StoreRead, OnlyStarAndQuestionMarkAreWildcards) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a backslash in a name, and brackets as a wildcard, are POSIX's";
+#else
     folder.Write("a[1].dat", "brackets");
     folder.Write("a1.dat", "plain");
     folder.Write("a\\1.dat", "backslash");
     EXPECT_EQ(Read(folder.Path("a[1].dat")), Lines{"brackets"});
     EXPECT_EQ(Read(folder.Path("a\\1.dat")), Lines{"backslash"});
+#endif
 }
 
 TEST(WildcardMatch, StarIsAnyRunAndQuestionMarkAnyOneCharacter) {
@@ -152,25 +157,31 @@ TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
 #endif
 }
 
-mode_t ModeOf(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) ADD_FAILURE() << "cannot stat " << path;
-    return status.st_mode & 07777;
+bool OwnerWrites(const std::string& path) {
+    return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
+// A read-only file (on Windows, one with the read-only attribute) becomes
+// writable; the other matches stay as they are.
 TEST_F(StoreRead, EveryModeFirstMakesTheFirstMatchOwnerWritable) {
-    for (const std::string_view mode : {ReadMode, WriteMode, "s_read"sv, "S_Other"sv}) {
+    // Windows can name no file "*.dat", which the write mode would make.
+#ifdef _WIN32
+    const std::string_view modes[] = {ReadMode, "s_read"sv, "S_Other"sv};
+#else
+    const std::string_view modes[] = {ReadMode, WriteMode, "s_read"sv, "S_Other"sv};
+#endif
+    for (const std::string_view mode : modes) {
         const testing::TempFolder files;
         for (const char* name : {"a.dat", "b.dat"}) {
             files.Write(name, "x");
-            ASSERT_EQ(chmod(files.Path(name).c_str(), 0444), 0);
+            fs::permissions(files.Path(name), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         }
         Lines lines = {"x"};
 
         ReadWriteLines(files.Path("*.dat"), lines, mode, NormalEncoding, {SystemFileSystem(), pump});
 
-        EXPECT_EQ(ModeOf(files.Path("a.dat")), 0644u) << mode;
-        EXPECT_EQ(ModeOf(files.Path("b.dat")), 0444u) << mode;
+        EXPECT_TRUE(OwnerWrites(files.Path("a.dat"))) << mode;
+        EXPECT_FALSE(OwnerWrites(files.Path("b.dat"))) << mode;
     }
 }
 

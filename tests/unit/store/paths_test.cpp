@@ -29,7 +29,14 @@ TEST(JoinPath, PutsExactlyOneSeparatorBetweenFolderAndName) {
 }
 
 TEST(JoinPath, CollapsesEveryRunOfSeparators) {
-    EXPECT_EQ(JoinPath(N("//home///user"), N("sub//setting.dat")), N("/home/user/sub/setting.dat"));
+    EXPECT_EQ(JoinPath(N("/home///user"), N("sub//setting.dat")), N("/home/user/sub/setting.dat"));
+#ifdef _WIN32
+    // Except the pair that starts a server's share.
+    EXPECT_EQ(JoinPath("\\\\srv\\share\\\\Roaming", "Orvalen"), "\\\\srv\\share\\Roaming\\Orvalen");
+    EXPECT_EQ(JoinPath("\\\\srv\\share", "\\setting.dat"), "\\\\srv\\share\\setting.dat");
+#else
+    EXPECT_EQ(JoinPath("//home///user", "setting.dat"), "/home/user/setting.dat");
+#endif
 }
 
 TEST(FolderOf, CutsAtTheLastSeparatorUnlessThePathEndsInOne) {

@@ -10,6 +10,7 @@
 #include "store/file_system.h"
 #include "store/settings_place.h"
 #include "store/store_error.h"
+#include "support/system_reason.h"
 #include "support/temp_folder.h"
 
 namespace orvalen {
@@ -270,8 +271,8 @@ TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
         MakeSettingsFolder(place, SystemFileSystem());
         ADD_FAILURE() << "made " << *place.folderToMake;
     } catch (const StoreError& error) {
-        EXPECT_EQ(error.path(), folder.Path("config/orvalen"));
-        EXPECT_EQ(error.reason(), std::strerror(ENOTDIR));
+        EXPECT_EQ(error.path(), folder.Path("config/" + std::string(UserSettingsFolderName)));
+        EXPECT_EQ(error.reason(), testing::SystemReason(ENOTDIR, testing::WindowsPathNotFound));
     }
 }
 
