@@ -1,5 +1,5 @@
 // Local time on Windows, from Windows' own zone and its daylight-saving
-// rules, read anew at every call, so that a change of the zone in the
+// rules, as they are at each call, so that a change of the zone in the
 // system's settings shows without a restart. The C runtime's TZ is never
 // read.
 
@@ -21,10 +21,9 @@ LocalDateTime LocalDateTimeAt(std::time_t instant) {
     const FILETIME file{static_cast<DWORD>(intervals), static_cast<DWORD>(intervals >> 32)};
     SYSTEMTIME universal{};
     SYSTEMTIME local{};
-    DYNAMIC_TIME_ZONE_INFORMATION zone{};
-    const bool known = FileTimeToSystemTime(&file, &universal) &&
-                       GetDynamicTimeZoneInformation(&zone) != TIME_ZONE_ID_INVALID &&
-                       SystemTimeToTzSpecificLocalTimeEx(&zone, &universal, &local);
+    // No zone given: the one active now, with the rules of the year asked.
+    const bool known =
+        FileTimeToSystemTime(&file, &universal) && SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local);
     // Without a zone Windows can tell, the clock shows universal time.
     const SYSTEMTIME& shown = known ? local : universal;
     return {shown.wYear, shown.wMonth, shown.wDay, shown.wHour, shown.wMinute, shown.wSecond};
