@@ -54,8 +54,12 @@ std::string KnownFolder(REFKNOWNFOLDERID id) {
 SettingsPlaceFacts GatherSettingsFacts() {
     const std::string folder = ProgramFolder();
     std::vector<std::string> installFolders;
-    for (const KNOWNFOLDERID* id : {&FOLDERID_ProgramFiles, &FOLDERID_ProgramFilesX86, &FOLDERID_UserProgramFiles})
+    for (const KNOWNFOLDERID* id : {&FOLDERID_ProgramFiles, &FOLDERID_ProgramFilesX86})
         if (std::string known = KnownFolder(*id); !known.empty()) installFolders.push_back(std::move(known));
+    // Where installs for one user go (the user's program files, which not
+    // every Windows names by that folder's id).
+    if (const std::string local = KnownFolder(FOLDERID_LocalAppData); !local.empty())
+        installFolders.push_back(JoinPath(local, "Programs"));
     return {
         .programFolder = folder,
         .programFolderWritable = Writable(folder),
