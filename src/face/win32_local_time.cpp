@@ -22,8 +22,8 @@ LocalDateTime LocalDateTimeAt(std::time_t instant) {
     SYSTEMTIME universal{};
     SYSTEMTIME local{};
     // No zone given: the one active now, with the rules of the year asked.
-    const bool known =
-        FileTimeToSystemTime(&file, &universal) && SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local);
+    const bool known = FileTimeToSystemTime(&file, &universal) &&
+                       SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local);
     // Without a zone Windows can tell, the clock shows universal time.
     const SYSTEMTIME& shown = known ? local : universal;
     return {shown.wYear, shown.wMonth, shown.wDay, shown.wHour, shown.wMinute, shown.wSecond};

@@ -17,8 +17,7 @@ constexpr DWORD HighResolutionTimer = 0x2;
 // A high-resolution timer where Windows has one, so that a tick is not
 // held to the system's 15.6 ms grain.
 ClockTimer::ClockTimer(std::function<void()> tick)
-    : tick_(std::move(tick)),
-      timer_(CreateWaitableTimerExW(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS)) {
+    : tick_(std::move(tick)), timer_(CreateWaitableTimerExW(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS)) {
     if (!timer_) timer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
     if (!timer_) throw std::runtime_error("cannot make the clock timer: " + SystemMessage(GetLastError()));
 }

@@ -14,10 +14,10 @@ constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 
 
 }  // namespace
 
-ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, DeviceScale scale,
-                         const std::wstring& className, SystemMessages systemMessages)
-    : app_(app), systemMessages_(std::move(systemMessages)), model_(app.Main().window), pictures_(pictures), scale_(scale), canvas_(CreateCompatibleDC(nullptr)),
-      frame_(model_.elements) {
+ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, DeviceScale scale, const std::wstring& className,
+                         SystemMessages systemMessages)
+    : app_(app), systemMessages_(std::move(systemMessages)), model_(app.Main().window), pictures_(pictures),
+      scale_(scale), canvas_(CreateCompatibleDC(nullptr)), frame_(model_.elements) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     // Double-clicks end the clock; the program draws every pixel itself.
@@ -28,8 +28,8 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, DeviceScale 
     windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
     windowClass.lpszClassName = className.c_str();
     if (!RegisterClassExW(&windowClass)) throw std::runtime_error("cannot register the clock's window class");
-    window_ = CreateWindowExW(0, className.c_str(), Widen(ProgramTitle).c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
-                              nullptr, windowClass.hInstance, this);
+    window_ = CreateWindowExW(0, className.c_str(), Widen(ProgramTitle).c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                              windowClass.hInstance, this);
     if (!window_) throw std::runtime_error("cannot make the clock's window: " + SystemMessage(GetLastError()));
 }
 
@@ -62,14 +62,14 @@ void ClockWindow::Present() {
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     }
     // Shown without taking the keyboard from the window the user types in.
-    if (showing != static_cast<bool>(IsWindowVisible(window_))) ShowWindow(window_, showing ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (showing != static_cast<bool>(IsWindowVisible(window_)))
+        ShowWindow(window_, showing ? SW_SHOWNOACTIVATE : SW_HIDE);
     if (changed.empty() || !showing) return;
     const HDC screen = GetDC(window_);
     for (const PixelRect& rect : changed) {
         Compose(rect);
         const PixelRect device = scale_.ToDevice(rect);
-        BitBlt(screen, device.left, device.top, device.width, device.height, canvas_, device.left, device.top,
-               SRCCOPY);
+        BitBlt(screen, device.left, device.top, device.width, device.height, canvas_, device.left, device.top, SRCCOPY);
     }
     ReleaseDC(window_, screen);
 }
@@ -131,27 +131,20 @@ void ClockWindow::Released(WPARAM buttons) {
 
 LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-        case WM_MOUSEACTIVATE:
-            return MA_NOACTIVATE;
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-            Pressed();
-            return 0;
+        case WM_MBUTTONDOWN: Pressed(); return 0;
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK:
             SetCapture(window_);
             app_.PointerDoubleClicked(MessagePoint());
             return 0;
-        case WM_MOUSEMOVE:
-            app_.PointerMoved(MessagePoint());
-            return 0;
+        case WM_MOUSEMOVE: app_.PointerMoved(MessagePoint()); return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-        case WM_MBUTTONUP:
-            Released(w);
-            return 0;
+        case WM_MBUTTONUP: Released(w); return 0;
         case WM_TIMER:
             if (w == RevealTimerId) app_.RevealTick();
             return 0;
@@ -186,14 +179,9 @@ LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             EndPaint(window_, &paint);
             return 0;
         }
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_CLOSE:
-            app_.ClosedByWindowSystem();
-            return 0;
-        case WM_DISPLAYCHANGE:
-            app_.ScreensChanged();
-            return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_CLOSE: app_.ClosedByWindowSystem(); return 0;
+        case WM_DISPLAYCHANGE: app_.ScreensChanged(); return 0;
         default:
             if (systemMessages_(message, w, l)) return 0;
             return DefWindowProcW(window_, message, w, l);

@@ -20,7 +20,8 @@ constexpr DWORD FindWindowStepMs = 50;
 OneClock::OneClock(const std::string& name)
     : mutex_(CreateMutexW(nullptr, TRUE, (L"Global\\" + Widen(name)).c_str())),
       first_(mutex_ && GetLastError() != ERROR_ALREADY_EXISTS), windowClass_(Widen(name)) {
-    if (!mutex_) throw std::runtime_error("cannot tell whether the clock runs already: " + SystemMessage(GetLastError()));
+    if (!mutex_)
+        throw std::runtime_error("cannot tell whether the clock runs already: " + SystemMessage(GetLastError()));
 }
 
 OneClock::~OneClock() { CloseHandle(mutex_); }

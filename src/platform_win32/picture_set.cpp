@@ -43,8 +43,7 @@ struct Released {
 
 }  // namespace
 
-PictureSet::PictureSet(int density)
-    : density_(density), source_(CreateCompatibleDC(nullptr)), decoded_(PictureCount) {
+PictureSet::PictureSet(int density) : density_(density), source_(CreateCompatibleDC(nullptr)), decoded_(PictureCount) {
     for (PictureId id = 0; id < PictureCount; ++id) {
         const std::optional<PixelSize> size = HeaderSize(Resource(Named(id)));
         const PixelSize logical = PictureSize(id);
@@ -67,7 +66,9 @@ PictureSet::~PictureSet() {
 
 // The picture's path under the assets, as messages name it and as the
 // program's resources are named.
-std::string PictureSet::Named(PictureId id) const { return (density_ == 2 ? "assets/2x/" : "assets/") + PictureFile(id); }
+std::string PictureSet::Named(PictureId id) const {
+    return (density_ == 2 ? "assets/2x/" : "assets/") + PictureFile(id);
+}
 
 const PictureSet::Decoded& PictureSet::Get(PictureId id) const {
     Decoded& picture = decoded_[id];
@@ -84,16 +85,24 @@ const PictureSet::Decoded& PictureSet::Get(PictureId id) const {
     const bool decoded =
         SUCCEEDED(factory_->CreateStream(&stream.p)) &&
         SUCCEEDED(stream.p->InitializeFromMemory(const_cast<BYTE*>(png.data()), static_cast<DWORD>(png.size()))) &&
-        SUCCEEDED(factory_->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand,
-                                                    &decoder.p)) &&
+        SUCCEEDED(factory_->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder.p)) &&
         SUCCEEDED(decoder.p->GetFrame(0, &frame.p)) && SUCCEEDED(factory_->CreateFormatConverter(&converter.p)) &&
         SUCCEEDED(converter.p->Initialize(frame.p, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
                                           WICBitmapPaletteTypeCustom)) &&
         SUCCEEDED(converter.p->GetSize(&width, &height));
     if (decoded) {
         BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), static_cast<LONG>(width), -static_cast<LONG>(height), 1, 32,
-                          BI_RGB, 0, 0, 0, 0, 0};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER),
+                          static_cast<LONG>(width),
+                          -static_cast<LONG>(height),
+                          1,
+                          32,
+                          BI_RGB,
+                          0,
+                          0,
+                          0,
+                          0,
+                          0};
         picture.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     }
     if (!picture.bitmap ||

@@ -66,7 +66,8 @@ HWND SettingsDialog::MakeControl(DialogControl control, bool checked) {
                                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind | (first ? WS_GROUP : 0), place.left,
                                         place.top, place.width, place.height, window_, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
-    if (!button) throw std::runtime_error("cannot make the settings dialog's controls: " + SystemMessage(GetLastError()));
+    if (!button)
+        throw std::runtime_error("cannot make the settings dialog's controls: " + SystemMessage(GetLastError()));
     // The words stay for screen readers; nothing draws them.
     SendMessageW(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     controls_[static_cast<int>(control)] = button;
@@ -145,14 +146,10 @@ LRESULT SettingsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
             EndPaint(window_, &paint);
             return 0;
         }
-        case WM_ERASEBKGND:
-            return 1;
+        case WM_ERASEBKGND: return 1;
         // A close by the window system discards the choices.
-        case WM_CLOSE:
-            app_.DialogClosedByWindowSystem();
-            return 0;
-        default:
-            return DefWindowProcW(window_, message, w, l);
+        case WM_CLOSE: app_.DialogClosedByWindowSystem(); return 0;
+        default: return DefWindowProcW(window_, message, w, l);
     }
 }
 

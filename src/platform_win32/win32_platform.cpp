@@ -31,10 +31,9 @@ Win32Platform::~Win32Platform() = default;
 void Win32Platform::Start(const std::wstring& windowClass) {
     app_.Run([&] {
         pictures_ = std::make_unique<PictureSet>(scale_.Density());
-        window_ = std::make_unique<ClockWindow>(app_, *pictures_, scale_, windowClass,
-                                                [this](UINT message, WPARAM w, LPARAM l) {
-                                                    return SystemMessage(message, w, l);
-                                                });
+        window_ = std::make_unique<ClockWindow>(
+            app_, *pictures_, scale_, windowClass,
+            [this](UINT message, WPARAM w, LPARAM l) { return SystemMessage(message, w, l); });
     });
     app_.Start();
 }
@@ -59,9 +58,7 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
             clock_.Changed();
             clockTimer_.Aim();
             return true;
-        case ClockWindow::RetireMessage:
-            retired_.clear();
-            return true;
+        case ClockWindow::RetireMessage: retired_.clear(); return true;
         default:
             if (message != OneClock::ShowMessage()) return false;
             // Raised where Windows lets a program raise itself.

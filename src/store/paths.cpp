@@ -8,8 +8,7 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     // A server's share starts with two separators on Windows, which stay.
     const std::size_t keep = RootLength(folder) > 2 && folder.starts_with("\\\\") ? 2 : 1;
     const auto append = [&joined, keep](char c) {
-        const bool repeatsSeparator =
-            c == PathSeparator && joined.size() >= keep && joined.back() == PathSeparator;
+        const bool repeatsSeparator = c == PathSeparator && joined.size() >= keep && joined.back() == PathSeparator;
         if (!repeatsSeparator) joined.push_back(c);
     };
     for (const char c : folder) append(c);

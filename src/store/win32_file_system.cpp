@@ -81,8 +81,7 @@ public:
     // The temporary file stays hidden until it replaces the target.
     void SetPermissions(unsigned permissions) override {
         FILE_BASIC_INFO info{};
-        info.FileAttributes =
-            FILE_ATTRIBUTE_HIDDEN | ((permissions & OwnerWrite) != 0 ? 0 : FILE_ATTRIBUTE_READONLY);
+        info.FileAttributes = FILE_ATTRIBUTE_HIDDEN | ((permissions & OwnerWrite) != 0 ? 0 : FILE_ATTRIBUTE_READONLY);
         if (!SetFileInformationByHandle(file_.get(), FileBasicInfo, &info, sizeof info)) Fail(file_.path());
     }
     void Write(std::string_view bytes) override {
@@ -107,8 +106,8 @@ public:
     std::optional<std::vector<std::string>> Names(const std::string& folder) override {
         const std::wstring pattern = Widen(folder) + (folder.ends_with('\\') ? L"*" : L"\\*");
         WIN32_FIND_DATAW entry{};
-        const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
-                                               nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                               FIND_FIRST_EX_LARGE_FETCH);
         std::vector<std::string> names;
         if (search == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
@@ -141,8 +140,8 @@ public:
         const FileKind kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::Folder
                               : (attributes & FILE_ATTRIBUTE_DEVICE) != 0  ? FileKind::Other
                                                                            : FileKind::Regular;
-        const unsigned permissions =
-            (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? ReadOnlyPermissions : WritablePermissions;
+        const unsigned permissions = (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? ReadOnlyPermissions
+                                                                                 : WritablePermissions;
         // The attribute reset is Windows' own rule for any file the user
         // may change; where they may not, it fails and says so.
         return {kind, permissions, true};

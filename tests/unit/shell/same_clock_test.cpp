@@ -13,8 +13,13 @@ using testing::NativePath;
 
 // Ann's clock in a folder, as the system tells of it.
 SettingsPlaceFacts In(std::string_view folder, std::string_view configHome = "") {
-    return {NativePath(folder),  true, {NativePath("/usr")}, configHome.empty() ? "" : NativePath(configHome),
-            NativePath("/home/ann"), NativePath("/home/ann"), ""};
+    return {NativePath(folder),
+            true,
+            {NativePath("/usr")},
+            configHome.empty() ? "" : NativePath(configHome),
+            NativePath("/home/ann"),
+            NativePath("/home/ann"),
+            ""};
 }
 
 TEST(SameClock, OnePerUserAndSettingsFile) {

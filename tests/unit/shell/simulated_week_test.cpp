@@ -41,7 +41,8 @@ private:
 
 [[maybe_unused]] std::time_t Utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     using namespace std::chrono;
-    const sys_seconds t = sys_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute} + seconds{second};
+    const sys_seconds t =
+        sys_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute} + seconds{second};
     return t.time_since_epoch().count();
 }
 
@@ -94,7 +95,8 @@ struct Expected {
     return x;
 }
 
-[[maybe_unused]] std::string Describe(std::time_t instant, const LocalDateTime& t, Element e, PictureId shown, PictureId wanted) {
+[[maybe_unused]] std::string Describe(std::time_t instant, const LocalDateTime& t, Element e, PictureId shown,
+                                      PictureId wanted) {
     std::ostringstream out;
     out << "at " << instant << " (" << t.year << '-' << t.month << '-' << t.day << ' ' << t.hour << ':' << t.minute
         << ':' << t.second << " local) " << Definition(e).role << " shows picture " << shown << ", not " << wanted;

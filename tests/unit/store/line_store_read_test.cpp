@@ -131,7 +131,8 @@ TEST(WildcardMatch, StarIsAnyRunAndQuestionMarkAnyOneCharacter) {
 
 TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
 #ifdef _WIN32
-    GTEST_SKIP() << "symbolic links, named pipes and dot-hidden files are POSIX's; Windows' hidden files have a test of their own";
+    GTEST_SKIP() << "symbolic links, named pipes and dot-hidden files are POSIX's; Windows' hidden files have a test "
+                    "of their own";
 #else
     folder.Write("plain.dat", "plain");
     folder.Write("read-only.dat", "read-only");

@@ -87,12 +87,7 @@ TEST(RootLength, IsTheRootOfAnAbsolutePathAndNothingOfARelativeOne) {
         {"/Users/ann", 0},
         {"", 0},
 #else
-        {"/home/ann", 1},
-        {"/", 1},
-        {"//home", 1},
-        {"home/ann", 0},
-        {"C:\\Users", 0},
-        {"", 0},
+        {"/home/ann", 1}, {"/", 1}, {"//home", 1}, {"home/ann", 0}, {"C:\\Users", 0}, {"", 0},
 #endif
     };
     for (const Case& c : cases) {
@@ -107,7 +102,8 @@ TEST(ComparablePath, IsTheSameForTheSameFileInEitherCaseWhereTheSystemIgnoresCas
 #else
     EXPECT_NE(ComparablePath("/opt/Orvalen"), ComparablePath("/opt/orvalen"));
 #endif
-    EXPECT_NE(ComparablePath(testing::NativePath("/opt/orvalen")), ComparablePath(testing::NativePath("/opt/orvalen2")));
+    EXPECT_NE(ComparablePath(testing::NativePath("/opt/orvalen")),
+              ComparablePath(testing::NativePath("/opt/orvalen2")));
 }
 
 }  // namespace

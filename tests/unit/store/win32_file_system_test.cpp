@@ -26,9 +26,7 @@ protected:
     void Write(Lines lines, const std::string& path) {
         ReadWriteLines(path, lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
     }
-    DWORD AttributesOf(std::string_view name) const {
-        return GetFileAttributesW(Widen(folder.Path(name)).c_str());
-    }
+    DWORD AttributesOf(std::string_view name) const { return GetFileAttributesW(Widen(folder.Path(name)).c_str()); }
     void SetAttributes(std::string_view name, DWORD attributes) const {
         ASSERT_TRUE(SetFileAttributesW(Widen(folder.Path(name)).c_str(), attributes)) << name;
     }
