@@ -139,7 +139,7 @@ TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
 }
 
 // Ann's clock on Windows: its folder, and hers as Windows names them.
-SettingsPlaceFacts OnWindows(bool writable, std::string folder) {
+[[maybe_unused]] SettingsPlaceFacts OnWindows(bool writable, std::string folder) {
     return {std::move(folder),
             writable,
             {"C:\\Program Files", "C:\\Program Files (x86)", "C:\\Users\\ann\\AppData\\Local\\Programs"},
