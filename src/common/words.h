@@ -12,6 +12,11 @@ namespace orvalen {
 
 inline constexpr std::string_view ProgramTitle = "Orvalen";
 
+// What assistive technology offers to do with the clock: the strip's click
+// and the double-click.
+inline constexpr std::string_view OpenSettingsAction = "open settings";
+inline constexpr std::string_view SaveAndCloseAction = "save and close";
+
 inline constexpr std::string_view OnWord = "on";
 inline constexpr std::string_view OffWord = "off";
 

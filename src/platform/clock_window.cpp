@@ -2,11 +2,13 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
 #include "common/words.h"
+#include "platform/attention_guard.h"
 #include "platform/picture_set.h"
 #include "platform/place_watch.h"
 #include "platform/qt_geometry.h"
@@ -28,11 +30,40 @@ private:
     const PictureSet& pictures_;
 };
 
+QString Words(std::string_view words) { return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())); }
+
 // A top-level widget is a mere "filler" to assistive technology; the clock
-// is a window of its own, which screen readers present by its title.
+// is a window of its own, which screen readers present by its title, with
+// the two things a user does with it. They run from the event loop: the
+// save ends the program, and the caller's answer must go first.
+class ClockAccessible final : public QAccessibleWidget {
+public:
+    explicit ClockAccessible(ClockWindow* clock) : QAccessibleWidget(clock, QAccessible::Window) {}
+
+    QStringList actionNames() const override { return {Words(OpenSettingsAction), Words(SaveAndCloseAction)}; }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == Words(OpenSettingsAction)) return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+        return {};
+    }
+    void doAction(const QString& action) override {
+        auto* clock = static_cast<ClockWindow*>(widget());
+        if (action == Words(OpenSettingsAction))
+            QMetaObject::invokeMethod(
+                clock, [clock] { clock->OpenSettings(); }, Qt::QueuedConnection);
+        else if (action == Words(SaveAndCloseAction))
+            QMetaObject::invokeMethod(
+                clock, [clock] { clock->SaveAndClose(); }, Qt::QueuedConnection);
+    }
+};
+
 QAccessibleInterface* ClockAsWindow(const QString&, QObject* object) {
     auto* clock = dynamic_cast<ClockWindow*>(object);
-    return clock ? new QAccessibleWidget(clock, QAccessible::Window) : nullptr;
+    return clock ? new ClockAccessible(clock) : nullptr;
+}
+
+// The keys desktop programs open their menu with.
+bool OpensSettings(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
 }
 
 }  // namespace
@@ -48,6 +79,7 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures)
     // it. Qt reads this as it makes the native window.
     setAttribute(Qt::WA_ShowWithoutActivating);
     server_ = ServerPictures::ForWindow(pictures, *this);
+    attentionGuard_ = AttentionGuard::ForWindow(*this);
     placeWatch_ = PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, std::optional<QRect> unanswered) {
         Reported({{place.x(), place.y()}, first, unanswered ? std::optional(FromQRect(*unanswered)) : std::nullopt});
     });
@@ -181,6 +213,11 @@ void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) { app_.PointerDoubleClicked(PointerOf(*event)); }
+
+void ClockWindow::keyPressEvent(QKeyEvent* event) {
+    if (!OpensSettings(*event)) return QWidget::keyPressEvent(event);
+    OpenSettings();
+}
 
 void ClockWindow::closeEvent(QCloseEvent* event) {
     event->ignore();

@@ -13,6 +13,7 @@
 
 namespace orvalen {
 
+class AttentionGuard;
 class PictureSet;
 class PlaceWatch;
 class ServerPictures;
@@ -35,6 +36,9 @@ public:
     bool StartSystemMove();
 
     void StartClockTimer() { clockTimer_.Start(); }
+
+    void OpenSettings() { app_.OpenSettings(); }
+    void SaveAndClose() { app_.SaveAndClose(); }
     void SetRevealTimerEnabled(bool enabled);
 
     // None while the window is drawn inside the X server.
@@ -46,6 +50,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -64,6 +69,7 @@ private:
     const PictureSet& pictures_;
     std::unique_ptr<ServerPictures> server_;
     std::unique_ptr<PlaceWatch> placeWatch_;
+    std::unique_ptr<AttentionGuard> attentionGuard_;
     // The place and size last asked for, or last heard from the window
     // system: the window is asked again only when the model leaves it.
     std::optional<QRect> asked_;

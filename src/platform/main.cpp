@@ -1,13 +1,38 @@
 // Orvalen on Qt: a desktop clock and calendar.
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/open_display.h"
 #include "platform/qt_platform.h"
+#include "platform/single_clock.h"
 #include "platform/system_clock.h"
+#include "shell/command_line.h"
+#include "shell/same_clock.h"
+
+namespace {
+
+// --help and --version answer without a display; anything else is refused.
+std::optional<int> AnswerArguments(int argc, char* argv[]) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const orvalen::CommandLineAnswer answer = orvalen::AnswerCommandLine(arguments);
+    switch (answer.kind) {
+        case orvalen::CommandLineAnswer::StartClock: return std::nullopt;
+        case orvalen::CommandLineAnswer::PrintAndEnd: std::fputs(answer.text.c_str(), stdout); break;
+        case orvalen::CommandLineAnswer::Refuse: std::fprintf(stderr, "orvalen: %s\n", answer.text.c_str()); break;
+    }
+    return answer.status;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerArguments(argc, argv)) return *status;
     orvalen::ChooseSession();
     const std::unique_ptr<QApplication> application = orvalen::OpenDisplay(argc, argv);
     // So that a desktop finds the clock's menu entry, and its name and icon, by its windows.
@@ -18,6 +43,13 @@ int main(int argc, char* argv[]) {
 
     orvalen::SystemClock clock;
     orvalen::QtPlatform platform(clock);
+    orvalen::SingleClock single(
+        QString::fromStdString(orvalen::SameClockName(std::to_string(geteuid()), platform.Gather())));
+    if (!single.TakeOver()) {
+        single.AskToShow();
+        return 0;
+    }
+    QObject::connect(&single, &orvalen::SingleClock::showAsked, [&platform] { platform.ShowClock(); });
     platform.Start();
     return application->exec();
 }

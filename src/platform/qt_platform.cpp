@@ -34,6 +34,14 @@ void QtPlatform::Start() {
     app_.Start();
 }
 
+void QtPlatform::ShowClock() {
+    for (QWidget* window : {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(dialog_.get())}) {
+        if (!window || !window->isVisible()) continue;
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 void QtPlatform::WatchScreens() {
     const auto changed = [this] { app_.ScreensChanged(); };
     const auto watch = [this, changed](QScreen* screen) {

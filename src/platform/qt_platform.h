@@ -22,6 +22,10 @@ public:
     // clock: its load handler runs.
     void Start();
 
+    // Raises the clock, and its dialog when it is open, where the window
+    // system lets a program do so.
+    void ShowClock();
+
     ClockApp& app() { return app_; }
     ClockWindow& clockWindow() { return *window_; }
     SettingsDialog* settingsDialog() { return dialog_.get(); }

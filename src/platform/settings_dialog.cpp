@@ -3,9 +3,12 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "common/units.h"
 #include "common/words.h"
@@ -18,14 +21,17 @@ QRect PlaceOf(DialogControl control) { return ToQRect(Definition(control).place.
 
 QString WordsOf(DialogControl control) { return QString::fromUtf8(Definition(control).words); }
 
-// The OK hot spot: a transparent area that reports a click and starts no
-// drag.
+// The OK hot spot: a transparent area over the painted button that reports a
+// click and starts no drag. Tab reaches it and Space presses it, as a push
+// button; Return, Enter and Escape do nothing, for the dialog defines no
+// keys of its own.
 class OkArea final : public QWidget {
 public:
     OkArea(QWidget* parent, std::function<void()> clicked) : QWidget(parent), clicked_(std::move(clicked)) {
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(WordsOf(DialogControl::Ok));
         setGeometry(PlaceOf(DialogControl::Ok));
+        setFocusPolicy(Qt::TabFocus);
     }
     void Click() const { clicked_(); }
 
@@ -34,9 +40,32 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (rect().contains(event->position().toPoint())) Click();
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Space || event->isAutoRepeat()) return QWidget::keyPressEvent(event);
+        spaceDown_ = true;
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !spaceDown_)
+            return QWidget::keyReleaseEvent(event);
+        spaceDown_ = false;
+        Click();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        spaceDown_ = false;
+        QWidget::focusOutEvent(event);
+    }
+    // Only a focus frame: the button itself is painted in the background.
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 
 private:
     std::function<void()> clicked_;
+    bool spaceDown_ = false;
 };
 
 // The hot spot as assistive technology sees it: a button whose press does
@@ -87,8 +116,7 @@ SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QP
     setAttribute(Qt::WA_OpaquePaintEvent);
     [[maybe_unused]] static const bool partsKnown = (QAccessible::installFactory(DialogPartFor), true);
 
-    // Made in tab order: the style buttons, the boxes, then the hot spot,
-    // which takes no focus.
+    // Made in tab order: the style buttons, the boxes, then the hot spot.
     for (int i = 0; i < StyleCount; ++i) {
         const auto style = static_cast<Style>(i);
         auto* button = Captionless<QRadioButton>(this, StyleButton(style), form.chosen.style == style);

@@ -1,5 +1,6 @@
 #include "platform/system_clock.h"
 
+#include <QFileInfo>
 #include <chrono>
 #include <ctime>
 
@@ -10,6 +11,8 @@ namespace orvalen {
 namespace {
 
 const QString ZoneFile = QStringLiteral("/etc/localtime");
+// Long enough for a zone file of a few kilobytes to be written whole.
+constexpr int SettleMs = 300;
 
 }  // namespace
 
@@ -22,6 +25,9 @@ SystemClock::SystemClock() {
     const auto changed = [this] { ZoneFileChanged(); };
     QObject::connect(&zoneFiles_, &QFileSystemWatcher::directoryChanged, &zoneFiles_, changed);
     QObject::connect(&zoneFiles_, &QFileSystemWatcher::fileChanged, &zoneFiles_, changed);
+    settle_.setSingleShot(true);
+    settle_.setInterval(SettleMs);
+    QObject::connect(&settle_, &QTimer::timeout, &zoneFiles_, [this] { ReadZone(); });
 }
 
 // The same reading of the wall clock that the clock timer is aimed by, so that a tick
@@ -35,9 +41,18 @@ LocalDateTime SystemClock::Now() {
     return local_;
 }
 
+// A file being replaced (removed and copied, renamed over, linked anew) may
+// be read before it is written whole, and what was written before the watch
+// on the new file began is never told: the zone is read again once the
+// changes have settled.
 void SystemClock::ZoneFileChanged() {
+    ReadZone();
+    settle_.start();
+}
+
+void SystemClock::ReadZone() {
     // A replaced file is a new one to watch.
-    if (!zoneFiles_.files().contains(ZoneFile)) zoneFiles_.addPath(ZoneFile);
+    if (!zoneFiles_.files().contains(ZoneFile) && QFileInfo::exists(ZoneFile)) zoneFiles_.addPath(ZoneFile);
     // The C library reads the zone once; tzset reads it again when the file
     // has changed since.
     tzset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileSystemWatcher>
+#include <QTimer>
 #include <ctime>
 #include <optional>
 
@@ -20,8 +21,10 @@ public:
 
 private:
     void ZoneFileChanged();
+    void ReadZone();
 
     QFileSystemWatcher zoneFiles_;
+    QTimer settle_;
     // The last second read, and its local time: a tick reads the clock
     // twice, and two ticks fall in each second.
     std::optional<std::time_t> second_;

@@ -35,6 +35,14 @@ void ClockApp::PointerDoubleClicked(DesktopPoint pointer) {
     Run([&] { main_.PointerDoubleClicked(pointer); });
 }
 
+void ClockApp::OpenSettings() {
+    Run([this] { main_.OpenSettings(); });
+}
+
+void ClockApp::SaveAndClose() {
+    Run([this] { main_.SaveAndExit(); });
+}
+
 void ClockApp::WindowStandsAt(PlaceReport report) {
     Run([&] { main_.WindowStandsAt(report); });
 }

@@ -35,6 +35,11 @@ public:
     void PointerReleased(DesktopPoint pointer, bool buttonsStillHeld);
     void PointerDoubleClicked(DesktopPoint pointer);
 
+    // What the strip's click and the double-click do, for the keyboard and
+    // for assistive technology.
+    void OpenSettings();
+    void SaveAndClose();
+
     void WindowStandsAt(PlaceReport report);
     void ScreensChanged();
     void ClosedByWindowSystem();

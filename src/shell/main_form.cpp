@@ -164,6 +164,11 @@ void MainForm::OnStripClick() {
     dialog_.Show(settings_, window.Place());
 }
 
+void MainForm::OpenSettings() {
+    window.SetHeight(window.CollapsedHeight);
+    dialog_.Show(settings_, window.Place());
+}
+
 void MainForm::SaveAndExit() {
     if (saving_) return;
     saving_ = true;

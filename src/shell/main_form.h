@@ -58,6 +58,11 @@ public:
     void OnStripClick();
     void SaveAndExit();
 
+    // The strip's way into the settings for the keyboard and assistive
+    // technology: the window as the strip's click leaves it, and the dialog
+    // shown.
+    void OpenSettings();
+
     // The settings changed (the dialog applied them): the face reads them
     // anew.
     void SettingsChanged();

@@ -65,6 +65,25 @@ TEST_F(DialogWindowTest, OkAppliesTheChoicesAndUnloadsTheDialog) {
     EXPECT_EQ(platform.clockWindow().size(), QSize(283, 104));
 }
 
+TEST_F(DialogWindowTest, TabReachesOkAndSpacePressesItButNoOtherKeyDoes) {
+    SettingsDialog& d = Open();
+    QTest::mouseClick(Options(d)[2], Qt::LeftButton);
+    Checks(d)[2]->setFocus();
+    QTest::keyClick(Checks(d)[2], Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), OkArea(d)) << "after the last box, OK";
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         {Qt::Key_Enter, Qt::KeypadModifier},
+                                         {Qt::Key_Escape, Qt::NoModifier}}) {
+        QTest::keyClick(OkArea(d), key, modifiers);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(platform.settingsDialog(), &d) << key;
+    }
+    QTest::keyClick(OkArea(d), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform.settingsDialog(), nullptr);
+    EXPECT_EQ(form().window.HeightPixels(), 285) << "Space applied the emblem style";
+}
+
 TEST_F(DialogWindowTest, KeysOperateTheControlsButEnterAndEscapeDoNothing) {
     SettingsDialog& d = Open();
     Options(d)[0]->setFocus();
@@ -99,7 +118,6 @@ TEST_F(DialogWindowTest, AssistiveTechnologyNamesTheControlsByTheirWordsAndPress
     EXPECT_EQ(ok->text(QAccessible::Name), "OK");
     ASSERT_NE(ok->actionInterface(), nullptr);
     EXPECT_EQ(ok->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-    EXPECT_EQ(OkArea(d)->focusPolicy(), Qt::NoFocus) << "the tab order stays the controls'";
 
     QTest::mouseClick(Options(d)[2], Qt::LeftButton);
     ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

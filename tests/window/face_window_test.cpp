@@ -1,6 +1,8 @@
+#include <QAccessible>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QTest>
 #include <vector>
 
 #include "common/units.h"
@@ -146,6 +148,31 @@ TEST_F(WindowTest, EachStyleShowsItsPicturesWhereTheyBelong) {
         for (const SlotAt& slot : c.places) ExpectShows(shot, slot);
         EXPECT_EQ(platform.clockWindow().pos(), QPoint(353, 236)) << "a layout never moves the window";
     }
+}
+
+TEST_F(WindowTest, TheMenuKeyAndShiftF10OpenTheSettingsAsTheStripsClickDoes) {
+    Shot();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(&platform.clockWindow(), key, modifiers);
+        ASSERT_NE(platform.settingsDialog(), nullptr) << key;
+        EXPECT_TRUE(platform.settingsDialog()->isVisible());
+        EXPECT_EQ(platform.settingsDialog()->pos(), QPoint(353, 236 + 386));
+        platform.app().DialogClosedByWindowSystem();
+    }
+    QTest::keyClick(&platform.clockWindow(), Qt::Key_F10);
+    EXPECT_EQ(platform.settingsDialog(), nullptr) << "F10 alone is no menu key";
+}
+
+TEST_F(WindowTest, AssistiveTechnologyOpensTheSettingsAndOffersSaveAndClose) {
+    QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(&platform.clockWindow());
+    ASSERT_NE(clock->actionInterface(), nullptr);
+    EXPECT_EQ(clock->role(), QAccessible::Window);
+    EXPECT_EQ(clock->actionInterface()->actionNames(), QStringList({"open settings", "save and close"}));
+    EXPECT_EQ(clock->actionInterface()->keyBindingsForAction("open settings"), QStringList({"Menu", "Shift+F10"}));
+    clock->actionInterface()->doAction("open settings");
+    QCoreApplication::processEvents();
+    ASSERT_NE(platform.settingsDialog(), nullptr);
+    EXPECT_TRUE(platform.settingsDialog()->isVisible());
 }
 
 // Records what the window is asked to repaint.
