@@ -58,11 +58,13 @@ Section /o "Start at login" SectionStartAtLogin
   WriteRegStr HKCU "${RunKey}" "Orvalen" '"$INSTDIR\orvalen.exe"'
 SectionEnd
 
+; The uninstaller runs on from a copy of itself after uninstall.exe has
+; ended: the folder goes last, so that its going tells the uninstall is done.
 Section "Uninstall"
-  Delete "$INSTDIR\orvalen.exe"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Orvalen.lnk"
   DeleteRegValue HKCU "${RunKey}" "Orvalen"
   DeleteRegKey HKCU "${UninstallKey}"
+  Delete "$INSTDIR\orvalen.exe"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
 SectionEnd

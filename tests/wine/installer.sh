@@ -10,14 +10,23 @@ Setup=$3
 Installed=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Orvalen
 StartMenu=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
 APP_LOG=$E2E_WORK/setup
+UninstallEntry='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalen'
+RunKey='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+
+# registry_has KEY [VALUE]: the user's registry holds the key (or its value),
+# asked of the running Wine server, which writes user.reg only now and then.
+registry_has() {
+    faked "$WINE_FAKETIME" "$WINELOADER" reg query "$1" ${2:+/v "$2"} >/dev/null 2>&1 </dev/null
+}
+not() { ! "$@"; }
 
 wine_run "$WINE_FAKETIME" "$Setup" /S
 check_exit "a silent install ends with status 0" 0 60
 check "the program is installed for the user" test -f "$Installed/orvalen.exe"
 check "with its uninstaller" test -f "$Installed/uninstall.exe"
 check "and a Start-menu entry" test -f "$StartMenu/Orvalen.lnk"
-check "nothing starts it at login unless asked" \
-    sh -c "! grep -qi '\"Orvalen\"=' '$WINEPREFIX/user.reg'"
+check "and an entry among the installed programs" registry_has "$UninstallEntry" UninstallString
+check "nothing starts it at login unless asked" not registry_has "$RunKey" Orvalen
 
 APP_DIR=$Installed
 APP_LOG=$E2E_WORK/installed
@@ -36,9 +45,11 @@ check "and nothing beside itself" test ! -e "$Installed/setting.dat"
 APP_LOG=$E2E_WORK/uninstall
 wine_run "$WINE_FAKETIME" "$Installed/uninstall.exe" /S
 check_exit "a silent uninstall ends with status 0" 0 60
-# The uninstaller runs on from a copy of itself, which removes the folder.
+# The uninstaller runs on from a copy of itself, which removes the folder
+# last of all.
 check "the program is gone" wait_until 30 test ! -e "$Installed"
 check "the Start-menu entry is gone" test ! -e "$StartMenu/Orvalen.lnk"
+check "the entry among the installed programs is gone" not registry_has "$UninstallEntry"
 check "the user's settings stay" file_is "$APPDATA_DIR/setting.dat" 3795 2790 normal off on off
 
 e2e_finish
