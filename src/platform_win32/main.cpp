@@ -4,7 +4,9 @@
 #include <objbase.h>
 
 #include <exception>
+#include <optional>
 
+#include "platform_win32/arguments.h"
 #include "platform_win32/fatal_error.h"
 #include "platform_win32/one_clock.h"
 #include "platform_win32/system_facts.h"
@@ -12,6 +14,7 @@
 #include "shell/same_clock.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    if (const std::optional<int> status = orvalen::AnswerArguments()) return *status;
     try {
         // The imaging component that decodes the pictures is a COM server.
         if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
