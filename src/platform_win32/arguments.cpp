@@ -18,8 +18,7 @@ namespace {
 // Those after the program's name, split as Windows splits a command line.
 std::vector<std::string> Arguments() {
     int count = 0;
-    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(CommandLineToArgvW(GetCommandLineW(), &count),
-                                                             &LocalFree);
+    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
     std::vector<std::string> arguments;
     for (int i = 1; wide && i < count; ++i) arguments.push_back(Narrow(wide.get()[i]));
     return arguments;
