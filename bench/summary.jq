@@ -1,20 +1,11 @@
 # The samples of bench/run (a slurped array) summed up: medians per program,
 # their ratios to the three references, the goals and the core benchmark.
 
-def median:
-  sort | length as $n
-  | if $n == 0 then null elif $n % 2 == 1 then .[($n - 1) / 2] else (.[$n / 2 - 1] + .[$n / 2]) / 2 end;
+include "stats" {search: "./"};
 
 def metrics: ["cpu_pct", "wakeups_per_s", "rss_kib", "pss_kib", "first_frame_ms", "threads", "lag_median_ms",
                 "lag_worst_ms"];
 
-def medians($samples):
-  reduce metrics[] as $m ({}; . + {($m): ([$samples[][$m] | numbers] | median)});
-
-def ratios($of; $to):
-  reduce metrics[] as $m ({};
-    . + {($m): (if ($of[$m] | type) == "number" and ($to[$m] | type) == "number" and $to[$m] != 0
-                then $of[$m] / $to[$m] else null end)});
 
 def names: {orvalen: "orvalen", orvalen_painter: "orvalen, QPainter path", orvalen_strip: "orvalen, strip out",
              xclock_digital: "xclock -digital -update 1", xclock: "xclock -update 1", bare_qt: "bare Qt",
@@ -30,12 +21,12 @@ def goal($what; $value; $limit): goal($what; $value; $limit; null);
 group_by(.program)
 | map({key: .[0].program, value: {samples: map(del(.program))}})
 | from_entries
-| map_values(.median = medians(.samples) | .worst_lag_ms = ([.samples[].lag_worst_ms | numbers] | max))
+| map_values(.median = medians(metrics; .samples) | .worst_lag_ms = ([.samples[].lag_worst_ms | numbers] | max))
 | . as $p
 | map_values(
-    .ratio_to_xclock_digital = ratios(.median; $p.xclock_digital.median)
-    | .ratio_to_bare_qt = ratios(.median; $p.bare_qt.median)
-    | .ratio_to_floor = ratios(.median; $p.floor.median))
+    .ratio_to_xclock_digital = ratios(metrics; .median; $p.xclock_digital.median)
+    | .ratio_to_bare_qt = ratios(metrics; .median; $p.bare_qt.median)
+    | .ratio_to_floor = ratios(metrics; .median; $p.floor.median))
 | with_entries(.value.name = names[.key])
 | {
     machine: {date: $date, cpus: ($cpus | tonumber), kernel: $kernel, qt: $qt},

@@ -1,16 +1,7 @@
 # The results of bench/run as Markdown: medians, each with its ratio to
 # xclock -digital, to the bare Qt window and to the floor, then the goals.
 
-def fixed($digits):
-  if . == null then "–"
-  else (. * pow(10; $digits) | round | tostring) as $s
-  | if $digits == 0 then $s
-    else ("0" * ($digits + 1 - ($s | ltrimstr("-") | length))) as $pad
-    | ($s | startswith("-")) as $negative
-    | ($pad + ($s | ltrimstr("-"))) as $all
-    | (if $negative then "-" else "" end) + $all[:-$digits] + "." + $all[-$digits:]
-    end
-  end;
+include "stats" {search: "./"};
 
 def cell($program; $metric; $scale; $digits):
   ($program.median[$metric]) as $v
