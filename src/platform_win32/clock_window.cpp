@@ -14,10 +14,10 @@ constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 
 
 }  // namespace
 
-ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, DeviceScale scale, const std::wstring& className,
-                         SystemMessages systemMessages)
+ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const ScaledDesktop& desktop,
+                         const std::wstring& className, SystemMessages systemMessages)
     : app_(app), systemMessages_(std::move(systemMessages)), model_(app.Main().window), pictures_(pictures),
-      scale_(scale), canvas_(CreateCompatibleDC(nullptr)), frame_(model_.elements) {
+      desktop_(desktop), canvas_(CreateCompatibleDC(nullptr)), frame_(model_.elements) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     // Double-clicks end the clock; the program draws every pixel itself.
@@ -31,6 +31,7 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, DeviceScale 
     window_ = CreateWindowExW(0, className.c_str(), Widen(ProgramTitle).c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                               windowClass.hInstance, this);
     if (!window_) throw std::runtime_error("cannot make the clock's window: " + SystemMessage(GetLastError()));
+    scale_ = DeviceScale::ForDpi(GetDpiForWindow(window_));
 }
 
 ClockWindow::~ClockWindow() {
@@ -52,15 +53,9 @@ LRESULT CALLBACK ClockWindow::Procedure(HWND window, UINT message, WPARAM w, LPA
 
 void ClockWindow::Present() {
     const std::span<const PixelRect> changed = frame_.Take(model_.elements);
-    const PixelRect place = scale_.ToDevice(model_.Place());
-    const bool showing = model_.Visible && !place.IsEmpty();
-    if (showing && asked_ != place) {
-        asked_ = place;
-        if (place.width != canvasSize_.width || place.height != canvasSize_.height)
-            ResizeCanvas(place.width, place.height);
-        SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    }
+    const PixelRect model = model_.Place();
+    const bool showing = model_.Visible && !model.IsEmpty();
+    if (showing) Place(model);
     // Shown without taking the keyboard from the window the user types in.
     if (showing != static_cast<bool>(IsWindowVisible(window_)))
         ShowWindow(window_, showing ? SW_SHOWNOACTIVATE : SW_HIDE);
@@ -74,6 +69,32 @@ void ClockWindow::Present() {
     ReleaseDC(window_, screen);
 }
 
+// Where the monitors put the model's place, at the scale Windows then gives
+// the window: a move onto a monitor of another scale is made again at that
+// scale.
+void ClockWindow::Place(const PixelRect& model) {
+    constexpr int ScalesTried = 2;
+    for (int tries = 0; tries < ScalesTried; ++tries) {
+        const PixelPoint at = desktop_.ToDevice(model);
+        const PixelRect place{at.x, at.y, scale_.ToDevice(model.width), scale_.ToDevice(model.height)};
+        if (asked_ == place) return;
+        asked_ = place;
+        if (place.width != canvasSize_.width || place.height != canvasSize_.height)
+            ResizeCanvas(place.width, place.height);
+        SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        Adopt(DeviceScale::ForDpi(GetDpiForWindow(window_)));
+    }
+}
+
+// A new scale: a new canvas and a new place at the next Present.
+void ClockWindow::Adopt(DeviceScale scale) {
+    if (scale.factor == scale_.factor) return;
+    scale_ = scale;
+    canvasSize_ = {};
+    asked_.reset();
+}
+
 // White ground, then every picture that meets the rectangle, bottom first,
 // clipped to it.
 void ClockWindow::Compose(const PixelRect& rect) {
@@ -84,7 +105,7 @@ void ClockWindow::Compose(const PixelRect& rect) {
     FillRect(canvas_, &fill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     frame_.ForEachPictureIn(rect, [&](PictureId id, PixelPoint at) {
         const PixelSize size = PictureSize(id);
-        pictures_.Draw(canvas_, id, scale_.ToDevice(PixelRect{at.x, at.y, size.width, size.height}));
+        pictures_.Draw(canvas_, id, scale_.Density(), scale_.ToDevice(PixelRect{at.x, at.y, size.width, size.height}));
     });
     RestoreDC(canvas_, saved);
 }
@@ -102,6 +123,7 @@ void ClockWindow::ResizeCanvas(int width, int height) {
     canvasBitmap_ = bitmap;
     canvasSize_ = {0, 0, width, height};
     Compose(scale_.ToModel(canvasSize_));
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void ClockWindow::SetRevealTimerEnabled(bool enabled) {
@@ -113,7 +135,7 @@ void ClockWindow::SetRevealTimerEnabled(bool enabled) {
 
 DesktopPoint ClockWindow::MessagePoint() const {
     const DWORD position = GetMessagePos();
-    return {scale_.ToModel(static_cast<short>(LOWORD(position))), scale_.ToModel(static_cast<short>(HIWORD(position)))};
+    return desktop_.ToModel(PixelPoint{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))});
 }
 
 // The pointer is held by the clock until every button is up, so that a drag
@@ -166,9 +188,19 @@ LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             // A later move has overtaken this one.
             if (now.left != x || now.top != y) return 0;
             if (asked_) asked_ = PixelRect{x, y, asked_->width, asked_->height};
-            const PixelPoint where{static_cast<int>(std::lround(scale_.ToModel(x))),
-                                   static_cast<int>(std::lround(scale_.ToModel(y)))};
-            app_.WindowStandsAt({where, false, std::nullopt});
+            app_.WindowStandsAt(
+                {desktop_.ToModel(PixelRect{x, y, now.right - now.left, now.bottom - now.top}), false, std::nullopt});
+            return 0;
+        }
+        // A monitor's scale changed, or the window went onto a monitor of
+        // another one: the platform reads the monitors again, and the clock
+        // learns where it now stands in its own pixels.
+        case WM_DPICHANGED: {
+            systemMessages_(message, w, l);
+            Adopt(DeviceScale::ForDpi(HIWORD(w)));
+            RECT now{};
+            GetWindowRect(window_, &now);
+            PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(now.left), static_cast<LPARAM>(now.top));
             return 0;
         }
         case WM_PAINT: {
@@ -181,7 +213,6 @@ LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         }
         case WM_ERASEBKGND: return 1;
         case WM_CLOSE: app_.ClosedByWindowSystem(); return 0;
-        case WM_DISPLAYCHANGE: app_.ScreensChanged(); return 0;
         default:
             if (systemMessages_(message, w, l)) return 0;
             return DefWindowProcW(window_, message, w, l);

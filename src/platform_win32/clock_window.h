@@ -8,6 +8,7 @@
 #include "face/shown_frame.h"
 #include "platform_win32/device_scale.h"
 #include "shell/clock_app.h"
+#include "shell/scaled_desktop.h"
 
 namespace orvalen {
 
@@ -16,7 +17,9 @@ class PictureSet;
 // The main window on the screen: a frameless popup that shows the clock's
 // model from a bitmap of its own, drawn only where the face changed, and
 // feeds the pointer into the clock in desktop pixels. It never takes the
-// keyboard: not when shown, not on a click.
+// keyboard: not when shown, not on a click. It stands where the desktop's
+// monitors put the model's place, and is drawn at the scale Windows gives
+// it (the monitor's it mostly stands on), with the 2x pictures above 1.
 class ClockWindow final {
 public:
     // The messages the program as a whole answers (the clock was set, a
@@ -24,7 +27,8 @@ public:
     using SystemMessages = std::function<bool(UINT message, WPARAM w, LPARAM l)>;
 
     // className names this clock alone, so that a second start finds it.
-    ClockWindow(ClockApp& app, const PictureSet& pictures, DeviceScale scale, const std::wstring& className,
+    // The desktop is the platform's, kept up to date with the monitors.
+    ClockWindow(ClockApp& app, const PictureSet& pictures, const ScaledDesktop& desktop, const std::wstring& className,
                 SystemMessages systemMessages);
     ClockWindow(const ClockWindow&) = delete;
     ClockWindow& operator=(const ClockWindow&) = delete;
@@ -49,6 +53,8 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    void Place(const PixelRect& model);
+    void Adopt(DeviceScale scale);
     void Compose(const PixelRect& rect);
     void ResizeCanvas(int width, int height);
     void Pressed();
@@ -58,6 +64,7 @@ private:
     SystemMessages systemMessages_;
     const MainWindowModel& model_;
     const PictureSet& pictures_;
+    const ScaledDesktop& desktop_;
     DeviceScale scale_;
     HWND window_ = nullptr;
     // The face as the screen shows it, in device pixels.
@@ -66,7 +73,7 @@ private:
     HGDIOBJ canvasOld_ = nullptr;
     PixelRect canvasSize_{};
     // The place last asked for, in device pixels: asked again only when the
-    // model leaves it.
+    // model or the scale leaves it.
     std::optional<PixelRect> asked_;
     bool revealRunning_ = false;
     ShownFrame frame_;

@@ -43,37 +43,42 @@ struct Released {
 
 }  // namespace
 
-PictureSet::PictureSet(int density) : density_(density), source_(CreateCompatibleDC(nullptr)), decoded_(PictureCount) {
-    for (PictureId id = 0; id < PictureCount; ++id) {
-        const std::optional<PixelSize> size = HeaderSize(Resource(Named(id)));
-        const PixelSize logical = PictureSize(id);
-        const PixelSize expected{logical.width * density_, logical.height * density_};
-        if (!size) throw std::runtime_error("The picture " + Named(id) + " is missing.");
-        if (*size != expected)
-            throw std::runtime_error("The picture " + Named(id) + " is " + SizeText(size->width, size->height) +
-                                     " pixels; it must be " + SizeText(expected.width, expected.height) + ".");
+PictureSet::PictureSet() : source_(CreateCompatibleDC(nullptr)) {
+    for (int density = 1; density <= 2; ++density) {
+        decoded_[density - 1].resize(PictureCount);
+        for (PictureId id = 0; id < PictureCount; ++id) {
+            const std::optional<PixelSize> size = HeaderSize(Resource(Named(id, density)));
+            const PixelSize logical = PictureSize(id);
+            const PixelSize expected{logical.width * density, logical.height * density};
+            if (!size) throw std::runtime_error("The picture " + Named(id, density) + " is missing.");
+            if (*size != expected)
+                throw std::runtime_error("The picture " + Named(id, density) + " is " +
+                                         SizeText(size->width, size->height) + " pixels; it must be " +
+                                         SizeText(expected.width, expected.height) + ".");
+        }
     }
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory_))))
         throw std::runtime_error("Windows' imaging component is missing: the pictures cannot be shown.");
 }
 
 PictureSet::~PictureSet() {
-    for (const Decoded& picture : decoded_)
-        if (picture.bitmap) DeleteObject(picture.bitmap);
+    for (const std::vector<Decoded>& density : decoded_)
+        for (const Decoded& picture : density)
+            if (picture.bitmap) DeleteObject(picture.bitmap);
     DeleteDC(source_);
     factory_->Release();
 }
 
 // The picture's path under the assets, as messages name it and as the
 // program's resources are named.
-std::string PictureSet::Named(PictureId id) const {
-    return (density_ == 2 ? "assets/2x/" : "assets/") + PictureFile(id);
+std::string PictureSet::Named(PictureId id, int density) {
+    return (density == 2 ? "assets/2x/" : "assets/") + PictureFile(id);
 }
 
-const PictureSet::Decoded& PictureSet::Get(PictureId id) const {
-    Decoded& picture = decoded_[id];
+const PictureSet::Decoded& PictureSet::Get(PictureId id, int density) const {
+    Decoded& picture = decoded_[density - 1][id];
     if (picture.bitmap) return picture;
-    const std::span<const unsigned char> png = Resource(Named(id));
+    const std::span<const unsigned char> png = Resource(Named(id, density));
     Released<IWICStream> stream;
     Released<IWICBitmapDecoder> decoder;
     Released<IWICBitmapFrameDecode> frame;
@@ -107,14 +112,14 @@ const PictureSet::Decoded& PictureSet::Get(PictureId id) const {
     }
     if (!picture.bitmap ||
         FAILED(converter.p->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(bits))))
-        ReportFatalError("The picture " + Named(id) + " is damaged.");
+        ReportFatalError("The picture " + Named(id, density) + " is damaged.");
     picture.width = static_cast<int>(width);
     picture.height = static_cast<int>(height);
     return picture;
 }
 
-void PictureSet::Draw(HDC target, PictureId id, const PixelRect& place) const {
-    const Decoded& picture = Get(id);
+void PictureSet::Draw(HDC target, PictureId id, int density, const PixelRect& place) const {
+    const Decoded& picture = Get(id, density);
     const HGDIOBJ old = SelectObject(source_, picture.bitmap);
     if (place.width == picture.width && place.height == picture.height) {
         BitBlt(target, place.left, place.top, place.width, place.height, source_, 0, 0, SRCCOPY);

@@ -3,6 +3,7 @@
 #include "platform_win32/windows_api.h"
 #include <wincodec.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,25 +12,23 @@
 
 namespace orvalen {
 
-// Every picture of the catalogue, kept in the program as a PNG resource,
-// checked at start from its header and decoded by Windows' imaging
-// component on first use into a bitmap of its own: the first frame needs
-// only the few pictures it shows.
+// Every picture of the catalogue at both densities (2: drawn at twice its
+// size, for monitors of a scale above 1), kept in the program as a PNG
+// resource, checked at start from its header and decoded by Windows'
+// imaging component on first use into a bitmap of its own: the first frame
+// needs only the few pictures it shows.
 class PictureSet final {
 public:
-    // The set drawn for the density: 2, the pictures drawn at twice their
-    // size. Throws std::runtime_error naming the first picture that is
-    // missing or not of its catalogue size.
-    explicit PictureSet(int density);
+    // Throws std::runtime_error naming the first picture that is missing or
+    // not of its catalogue size.
+    PictureSet();
     PictureSet(const PictureSet&) = delete;
     PictureSet& operator=(const PictureSet&) = delete;
     ~PictureSet();
 
-    int density() const { return density_; }
-
-    // Copies the picture into target at place (device pixels), scaled when
-    // place is not the picture's own size.
-    void Draw(HDC target, PictureId id, const PixelRect& place) const;
+    // Copies the picture of the density into target at place (device
+    // pixels), scaled when place is not the picture's own size.
+    void Draw(HDC target, PictureId id, int density, const PixelRect& place) const;
 
 private:
     struct Decoded {
@@ -38,13 +37,13 @@ private:
         int height = 0;
     };
 
-    const Decoded& Get(PictureId id) const;
-    std::string Named(PictureId id) const;
+    const Decoded& Get(PictureId id, int density) const;
+    static std::string Named(PictureId id, int density);
 
-    int density_;
     IWICImagingFactory* factory_ = nullptr;
     HDC source_;
-    mutable std::vector<Decoded> decoded_;
+    // At 1x, then at 2x.
+    mutable std::array<std::vector<Decoded>, 2> decoded_;
 };
 
 }  // namespace orvalen

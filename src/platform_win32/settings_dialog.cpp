@@ -12,6 +12,12 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"OrvalenSettings";
 
+// Where the form puts the dialog, in the clock's pixels.
+PixelRect ModelPlace(const SettingsForm& form) {
+    const PixelRect area = DialogClientArea.Pixels();
+    return {TwipsToPixels(form.Left), TwipsToPixels(form.Top), area.width, area.height};
+}
+
 void RegisterOnce(HINSTANCE instance) {
     static const bool registered = [instance] {
         WNDCLASSEXW windowClass{};
@@ -28,8 +34,9 @@ void RegisterOnce(HINSTANCE instance) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures, DeviceScale scale)
-    : app_(app), pictures_(pictures), scale_(scale) {
+SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures,
+                               const ScaledDesktop& desktop)
+    : app_(app), pictures_(pictures), desktop_(desktop), scale_{desktop.ScaleOf(ModelPlace(form))} {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterOnce(instance);
     const PixelRect size = scale_.ToDevice(DialogClientArea.Pixels());
@@ -82,13 +89,27 @@ LRESULT CALLBACK SettingsDialog::Procedure(HWND window, UINT message, WPARAM w, 
 void SettingsDialog::Present() {
     const SettingsForm* form = app_.Dialog();
     if (!form) return;
-    SetWindowPos(window_, nullptr, scale_.ToDevice(TwipsToPixels(form->Left)),
-                 scale_.ToDevice(TwipsToPixels(form->Top)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelPoint at = desktop_.ToDevice(ModelPlace(*form));
+    SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window and its controls at their places at the new scale.
+void SettingsDialog::Rescale(DeviceScale scale) {
+    scale_ = scale;
+    const PixelRect size = scale_.ToDevice(DialogClientArea.Pixels());
+    SetWindowPos(window_, nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int i = 0; i < DialogControlCount; ++i) {
+        if (!controls_[i]) continue;
+        const PixelRect place = scale_.ToDevice(DialogControls[i].place.Pixels());
+        SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 DesktopPoint SettingsDialog::MessagePoint() const {
     const DWORD position = GetMessagePos();
-    return {scale_.ToModel(static_cast<short>(LOWORD(position))), scale_.ToModel(static_cast<short>(HIWORD(position)))};
+    return desktop_.ToModel(PixelPoint{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))});
 }
 
 bool SettingsDialog::OnOk(LPARAM l) const {
@@ -141,12 +162,13 @@ LRESULT SettingsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
             const RECT fill{0, 0, area.width, area.height};
             FillRect(screen, &fill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
             const PixelSize background = PictureSize(picture::DialogBackground);
-            pictures_.Draw(screen, picture::DialogBackground,
+            pictures_.Draw(screen, picture::DialogBackground, scale_.Density(),
                            scale_.ToDevice(PixelRect{0, 0, background.width, background.height}));
             EndPaint(window_, &paint);
             return 0;
         }
         case WM_ERASEBKGND: return 1;
+        case WM_DPICHANGED: Rescale(DeviceScale::ForDpi(HIWORD(w))); return 0;
         // A close by the window system discards the choices.
         case WM_CLOSE: app_.DialogClosedByWindowSystem(); return 0;
         default: return DefWindowProcW(window_, message, w, l);

@@ -1,5 +1,7 @@
 #include "platform_win32/win32_platform.h"
 
+#include <shellscalingapi.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,25 +16,31 @@ BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+    UINT dpi = 0;
+    UINT unused = 0;
+    if (FAILED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpi, &unused))) dpi = GetDpiForSystem();
     const auto rect = [](const RECT& r) { return PixelRect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
-    std::vector<std::pair<Screen, bool>>& screens = *reinterpret_cast<std::vector<std::pair<Screen, bool>>*>(data);
-    screens.push_back({{rect(info.rcMonitor), rect(info.rcWork)}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    const ScaledScreen screen{{rect(info.rcMonitor), rect(info.rcWork)}, DeviceScale::ForDpi(dpi).factor};
+    std::vector<ScaledScreen>& screens = *reinterpret_cast<std::vector<ScaledScreen>*>(data);
+    if (info.dwFlags & MONITORINFOF_PRIMARY) screens.insert(screens.begin(), screen);
+    else screens.push_back(screen);
     return TRUE;
 }
 
 }  // namespace
 
 Win32Platform::Win32Platform()
-    : app_({*this, *this, *this, *this, clock_, SystemFileSystem(), *this}),
-      scale_(DeviceScale::ForDpi(GetDpiForSystem())), clockTimer_([this] { app_.ClockTick(); }) {}
+    : app_({*this, *this, *this, *this, clock_, SystemFileSystem(), *this}), clockTimer_([this] { app_.ClockTick(); }) {
+    ReadMonitors();
+}
 
 Win32Platform::~Win32Platform() = default;
 
 void Win32Platform::Start(const std::wstring& windowClass) {
     app_.Run([&] {
-        pictures_ = std::make_unique<PictureSet>(scale_.Density());
+        pictures_ = std::make_unique<PictureSet>();
         window_ = std::make_unique<ClockWindow>(
-            app_, *pictures_, scale_, windowClass,
+            app_, *pictures_, desktop_, windowClass,
             [this](UINT message, WPARAM w, LPARAM l) { return SystemMessage(message, w, l); });
     });
     app_.Start();
@@ -57,7 +65,14 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
         case WM_SETTINGCHANGE:
             clock_.Changed();
             clockTimer_.Aim();
+            // Among the settings, a monitor's scale.
+            ReadMonitors();
             return true;
+        case WM_DISPLAYCHANGE:
+            ReadMonitors();
+            app_.ScreensChanged();
+            return true;
+        case WM_DPICHANGED: ReadMonitors(); return true;
         case ClockWindow::RetireMessage: retired_.clear(); return true;
         default:
             if (message != OneClock::ShowMessage()) return false;
@@ -68,17 +83,13 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
     }
 }
 
-Screens Win32Platform::ScreenAreas() {
-    std::vector<std::pair<Screen, bool>> found;
-    EnumDisplayMonitors(nullptr, nullptr, &AddScreen, reinterpret_cast<LPARAM>(&found));
-    Screens screens;
-    for (const auto& [screen, primary] : found) {
-        const Screen area{scale_.ToModel(screen.geometry), scale_.ToModel(screen.available)};
-        if (primary) screens.insert(screens.begin(), area);
-        else screens.push_back(area);
-    }
-    return screens;
+void Win32Platform::ReadMonitors() {
+    std::vector<ScaledScreen> screens;
+    EnumDisplayMonitors(nullptr, nullptr, &AddScreen, reinterpret_cast<LPARAM>(&screens));
+    desktop_ = ScaledDesktop(std::move(screens));
 }
+
+Screens Win32Platform::ScreenAreas() { return desktop_.ModelScreens(); }
 
 // A popup moves itself on Windows: the window system never needs the drag.
 bool Win32Platform::StartSystemMove(WindowRole) { return false; }
@@ -105,7 +116,7 @@ void Win32Platform::StartClockTimer() { clockTimer_.Aim(); }
 void Win32Platform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
 
 void Win32Platform::CreateDialog(const SettingsForm& form) {
-    dialog_ = std::make_unique<SettingsDialog>(app_, form, *pictures_, scale_);
+    dialog_ = std::make_unique<SettingsDialog>(app_, form, *pictures_, desktop_);
 }
 
 void Win32Platform::ShowDialog() {

@@ -7,11 +7,11 @@
 
 #include "platform_win32/clock_timer.h"
 #include "platform_win32/clock_window.h"
-#include "platform_win32/device_scale.h"
 #include "platform_win32/picture_set.h"
 #include "platform_win32/settings_dialog.h"
 #include "platform_win32/system_clock.h"
 #include "shell/clock_app.h"
+#include "shell/scaled_desktop.h"
 
 namespace orvalen {
 
@@ -52,10 +52,12 @@ public:
 
 private:
     bool SystemMessage(UINT message, WPARAM w, LPARAM l);
+    void ReadMonitors();
 
     SystemClock clock_;
     ClockApp app_;
-    DeviceScale scale_;
+    // The monitors and their scales, read again whenever they may have changed.
+    ScaledDesktop desktop_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<ClockWindow> window_;
     std::unique_ptr<SettingsDialog> dialog_;
