@@ -8,6 +8,12 @@ e2e_init "$1" "$2" openbox
 command -v xev >/dev/null || die "missing tool: xev"
 Time="2003-04-19 18:10:39"
 
+# The window xev made with -name Typing, in $typing.
+typing_window_appeared() {
+    typing=$(xdotool search --onlyvisible --name '^Typing$' 2>/dev/null | head -n1)
+    [[ -n $typing ]]
+}
+
 # A window the user types in, which openbox gives the keyboard as it maps it.
 xev -name Typing -geometry 300x200+800+100 >/dev/null 2>&1 &
 E2E_PIDS+=($!)

@@ -1,0 +1,143 @@
+# Real pointer events, in screen pixels: xdotool on an X display; where the
+# compositor's pointer must move (without an X server, or to drag under
+# sway), a tool that remote_pointer_start runs: mutter's remote desktop, or
+# a device on sway's seat. On top of them, what a hand does with the clock:
+# drags, clicks, double-clicks, and the strip that opens the dialog.
+
+E2E_REMOTE_PID=       # the remote pointer, and where it was sent last
+E2E_POINTER_X=0
+E2E_POINTER_Y=0
+
+# remote_pointer_start TOOL: the remote pointer, parked in the top-left
+# corner, from where the place of every relative move is known.
+remote_pointer_start() {
+    coproc E2E_REMOTE { "$1" 2>"$E2E_WORK/remote_pointer.log"; }
+    E2E_PIDS+=("$E2E_REMOTE_PID")
+    remote_pointer move -100000 -100000 || die "no remote pointer"
+    E2E_POINTER_X=0 E2E_POINTER_Y=0
+}
+
+# remote_pointer COMMAND...: one command of the tool, which answers "ok"
+# once the compositor has taken it.
+remote_pointer() {
+    local answer=
+    echo "$*" >&"${E2E_REMOTE[1]}" && read -r -t 5 answer <&"${E2E_REMOTE[0]}"
+    [[ $answer == ok ]] || { log "remote pointer: '$*' failed: $(cat "$E2E_WORK/remote_pointer.log")"; return 1; }
+}
+
+# pointer_to X Y. The remote pointer moves by the difference from where it
+# was sent last: a place off the screen would be clamped and lose count.
+pointer_to() {
+    if [[ -z $E2E_REMOTE_PID ]]; then xdotool mousemove "$1" "$2"; return; fi
+    remote_pointer move $(($1 - E2E_POINTER_X)) $(($2 - E2E_POINTER_Y)) && E2E_POINTER_X=$1 E2E_POINTER_Y=$2
+}
+button_down() {
+    if [[ -z $E2E_REMOTE_PID ]]; then xdotool mousedown "$1"; else remote_pointer press "$1"; fi
+}
+button_up() {
+    if [[ -z $E2E_REMOTE_PID ]]; then xdotool mouseup "$1"; else remote_pointer release "$1"; fi
+}
+click() { button_down "$1" && button_up "$1"; }
+
+# Moves go in steps, as a hand would make them.
+move_in_steps() {
+    local x0=$1 y0=$2 x1=$3 y1=$4 steps=${5:-8} i
+    for ((i = 1; i <= steps; i++)); do
+        pointer_to $((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))
+        sleep 0.02
+    done
+}
+
+# drag BUTTON X0 Y0 DX DY: press at (X0, Y0), travel by (DX, DY), release.
+drag() {
+    local button=$1 x0=$2 y0=$3 dx=$4 dy=$5
+    pointer_to "$x0" "$y0"
+    sleep 0.05
+    local mark
+    [[ -n $E2E_MUTTER_LOG ]] && mark=$(mutter_log_end)
+    button_down "$button"
+    sleep 0.05
+    # Where the compositor moves the window, it takes the drag over from the
+    # program at its first move, as a hand's first motion of a pixel.
+    if [[ -n $E2E_REMOTE_PID ]]; then
+        pointer_to $((x0 + 1)) "$y0"
+        if [[ -n $E2E_MUTTER_LOG ]]; then
+            wait_until 3 mutter_says "WINDOW_OPS: Grab op .* successful" "$mark" || log "  mutter took no move over"
+        else
+            sleep 0.05
+        fi
+    fi
+    move_in_steps "$x0" "$y0" $((x0 + dx)) $((y0 + dy))
+    sleep 0.05
+    button_up "$button"
+    # Let the release arrive, and keep the next press from pairing with this
+    # one into a double-click.
+    sleep 0.5
+}
+
+click_at() {
+    pointer_to "$1" "$2" && click "${3:-1}"
+}
+
+double_click_at() {
+    pointer_to "$1" "$2"
+    sleep 0.05
+    click "${3:-1}"
+    sleep 0.08
+    click "${3:-1}"
+}
+
+# at_client WID X Y: the screen point of a client point.
+at_client() {
+    local x y
+    read -r x y _ <<<"$(geometry "$1")"
+    echo $((x + $2)) $((y + $3))
+}
+click_client() { # WID X Y
+    local x y
+    read -r x y <<<"$(at_client "$@")"
+    click_at "$x" "$y"
+}
+
+# A strip of the reveal height shows below the collapsed face.
+RevealPixels=21
+
+# The settings dialog's OK spot, in its client pixels.
+DialogOk="270 140"
+
+has_other_window() { [[ -n $(other_windows) ]]; }
+dialog_window() { other_windows | head -n1; }
+no_dialog() { [[ -z $(other_windows) ]]; }
+
+# open_dialog FACE_HEIGHT: reveals the strip below the face with a small
+# move over the emblem and clicks it; sets dialog to the window that opened.
+open_dialog() {
+    local x y height=$1
+    read -r x y <<<"$(at_client "$APP_WID" 140 60)"
+    move_in_steps "$x" "$y" $((x + 4)) $((y + 4)) 2
+    wait_until 2 size_is "$APP_WID" "283x$((height + RevealPixels))"
+    read -r x y <<<"$(at_client "$APP_WID" 140 $((height + 10)))"
+    click_at "$x" "$y"
+    dialog=
+    wait_until 3 has_other_window && dialog=$(dialog_window)
+    [[ -n $dialog ]]
+}
+
+# must_open_dialog LABEL FACE_HEIGHT: the strip's click opens the dialog, or
+# the script ends, since what follows needs it.
+must_open_dialog() {
+    check "$1" open_dialog "$2"
+    [[ -n $dialog ]] || die "no dialog to go on with"
+}
+
+# double_click_saves LABEL LINE...: a double-click on the shield ends the
+# program, having saved these lines, with nothing on standard error.
+double_click_saves() {
+    local label=$1 x y
+    shift
+    read -r x y <<<"$(at_client "$APP_WID" 140 150)"
+    double_click_at "$x" "$y"
+    check_exit "$label: double-click ends the program" 0 5
+    check "$label: setting.dat holds $*" file_is "$APP_DIR/setting.dat" "$@"
+    check "$label: nothing on standard error" test ! -s "$APP_LOG.stderr"
+}
