@@ -102,6 +102,17 @@ click_client() { # WID X Y
 # A strip of the reveal height shows below the collapsed face.
 RevealPixels=21
 
+# The strip stays out 300 ticks of a 16 ms timer counted from its first
+# reveal, whatever the pointer does meanwhile: 4.8 s, longer when a busy
+# machine makes ticks late. A click on it gives the height back but leaves
+# the timer counting, so a move soon after shows the strip only for what is
+# left. A click sent within StripSafeMs of the move that revealed it lands
+# with seconds to spare.
+StripSafeMs=2000
+# Longest wait for the strip to go in by itself.
+StripGoneSeconds=30
+E2E_STRIP_CLICKED=    # the program whose strip was clicked: its timer may count still
+
 # The settings dialog's OK spot, in its client pixels.
 DialogOk="270 140"
 
@@ -109,17 +120,58 @@ has_other_window() { [[ -n $(other_windows) ]]; }
 dialog_window() { other_windows | head -n1; }
 no_dialog() { [[ -z $(other_windows) ]]; }
 
-# open_dialog FACE_HEIGHT: reveals the strip below the face with a small
-# move over the emblem and clicks it; sets dialog to the window that opened.
-open_dialog() {
-    local x y height=$1
+# A small move over the emblem: the clock reveals the strip.
+hover_clock() {
+    local x y
     read -r x y <<<"$(at_client "$APP_WID" 140 60)"
     move_in_steps "$x" "$y" $((x + 4)) $((y + 4)) 2
-    wait_until 2 size_is "$APP_WID" "283x$((height + RevealPixels))"
-    read -r x y <<<"$(at_client "$APP_WID" 140 $((height + 10)))"
-    click_at "$x" "$y"
+}
+
+# strip_out_fresh FACE_HEIGHT: the strip is out from a reveal that began
+# just now. One out already, or a timer that may still count from an
+# earlier reveal, is let run out first: how much time it has left is
+# unknown. False, with the reason, when the strip does not behave.
+strip_out_fresh() {
+    local collapsed=283x$1 revealed=283x$(($1 + RevealPixels)) try began took
+    for try in 1 2 3; do
+        began=$(now_ms)
+        if size_is "$APP_WID" "$revealed" || [[ $E2E_STRIP_CLICKED == "$APP_PID" ]]; then
+            began=
+        fi
+        hover_clock
+        wait_until 5 size_is "$APP_WID" "$revealed" ||
+            { log "  no strip came out within 5 s of a move over the clock (it is $(size_of "$APP_WID"))"; return 1; }
+        if [[ -n $began ]]; then
+            took=$(($(now_ms) - began))
+            ((took < StripSafeMs)) && return 0
+            log "  the strip took $took ms to come out: too near its end to click"
+        fi
+        wait_until $StripGoneSeconds size_is "$APP_WID" "$collapsed" ||
+            { log "  the strip was still out after $StripGoneSeconds s (it is $(size_of "$APP_WID"))"; return 1; }
+        E2E_STRIP_CLICKED=
+    done
+    log "  the strip came out too slowly $try times"
+    return 1
+}
+
+# open_dialog FACE_HEIGHT: brings the strip out afresh below the face and
+# clicks it at once; sets dialog to the window that opened. A click that
+# opened nothing is tried again, twice at most.
+open_dialog() {
+    local height=$1 attempt x y
     dialog=
-    wait_until 3 has_other_window && dialog=$(dialog_window)
+    for attempt in 1 2 3; do
+        # A dialog may come late, after its attempt gave up on it.
+        ((attempt > 1)) && has_other_window && break
+        strip_out_fresh "$height" || { log "  attempt $attempt: the strip could not be clicked"; return 1; }
+        read -r x y <<<"$(at_client "$APP_WID" 140 $((height + 10)))"
+        click_at "$x" "$y"
+        E2E_STRIP_CLICKED=$APP_PID
+        wait_until 5 has_other_window && break
+        log "  attempt $attempt: the strip's click opened no dialog within 5 s (the clock is $(size_of "$APP_WID"))"
+    done
+    dialog=$(dialog_window)
+    [[ -n $dialog ]] || log "  the strip's click opened no dialog in $attempt attempts"
     [[ -n $dialog ]]
 }
 
