@@ -36,14 +36,44 @@ now_ms() {
     echo $((t / 1000))
 }
 
-# wait_until SECONDS COMMAND...: polls until COMMAND succeeds; false on timeout.
+# ms_of SECONDS: whole or decimal seconds (1, 0.2, 2.5) in milliseconds.
+ms_of() {
+    local whole=${1%%.*} fraction=
+    [[ $1 == *.* ]] && fraction=${1#*.}
+    fraction=${fraction}000
+    echo $((10#${whole:-0} * 1000 + 10#${fraction:0:3}))
+}
+
+# wait_until SECONDS COMMAND...: polls until COMMAND succeeds; false on
+# timeout. Whoever calls it says what a timeout means: a check, a die, a
+# fail with the reason, or a comment on why it does not matter.
 wait_until() {
-    local deadline=$(($(now_ms) + ${1%.*} * 1000))
+    local deadline=$(($(now_ms) + $(ms_of "$1")))
     shift
     until "$@"; do
         (($(now_ms) < deadline)) || return 1
         sleep 0.05
     done
+}
+
+# output_is EXPECTED COMMAND...: COMMAND prints EXPECTED; E2E_OUTPUT keeps
+# what it printed.
+E2E_OUTPUT=
+output_is() {
+    local expected=$1
+    shift
+    E2E_OUTPUT=$("$@")
+    [[ $E2E_OUTPUT == "$expected" ]]
+}
+
+# check_eq_within SECONDS WHAT EXPECTED COMMAND...: check_eq of EXPECTED
+# and what COMMAND prints, as soon as it prints that or once SECONDS have
+# passed: for what the program or the window system does in its own time.
+check_eq_within() {
+    local seconds=$1 what=$2 expected=$3
+    shift 3
+    wait_until "$seconds" output_is "$expected" "$@"
+    check_eq "$what" "$expected" "$E2E_OUTPUT"
 }
 
 # The process has ended: gone, or a zombie left to be reaped.

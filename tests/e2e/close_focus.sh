@@ -27,7 +27,7 @@ check "the clock shows" wait_for_face "$APP_WID" 32 320 large-digits/8.png
 check "the clock leaves the keyboard where it was" focus_is "$typing"
 check_eq "and the active window too" "$typing" "$(xdotool getactivewindow 2>/dev/null)"
 
-xdotool windowactivate --sync "$APP_WID" 2>/dev/null
+xdotool windowactivate "$APP_WID" 2>/dev/null
 check "the clock takes the keyboard when the user gives it" wait_until 3 focus_is "$APP_WID"
 xdotool key alt+F4
 check_exit "Alt+F4 ends the clock at once, with status 0" 0 2

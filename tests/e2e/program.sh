@@ -114,6 +114,14 @@ size_of() {
 }
 size_is() { [[ $(size_of "$1") == "$2" ]]; }
 
+# place_of WID: prints "X Y" of the window.
+place_of() {
+    local g
+    g=$(geometry "$1") || return 1
+    set -- $g
+    echo "$1 $2"
+}
+
 # focus_is WID: the window has the keyboard.
 focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
@@ -157,4 +165,22 @@ make_unwritable() {
         rm -f "$dir/.probe"
         return 1
     fi
+}
+
+# place_settles WID: waits until the window's place has held for a second,
+# ten seconds at most: for moves whose end no event tells, such as a window
+# manager's and the clock's own answers to a change of screens.
+place_settles() {
+    local last= since=0 now place deadline=$(($(now_ms) + 10000))
+    while (($(now_ms) < deadline)); do
+        place=$(geometry "$1")
+        now=$(now_ms)
+        if [[ $place != "$last" ]]; then
+            last=$place since=$now
+        elif ((now - since >= 1000)); then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }

@@ -74,7 +74,7 @@ e2e_cleanup() {
 remove_user() {
     local pid
     for pid in $(ps -o pid= -u "$E2E_USER"); do kill -KILL "$pid" 2>/dev/null; done
-    wait_until 5 no_process_of_user
+    wait_until 5 no_process_of_user || log "processes of $E2E_USER still run 5 s after they were killed"
     userdel "$E2E_USER" || log "the user $E2E_USER is left behind"
 }
 no_process_of_user() { [[ -z $(ps -o pid= -u "$E2E_USER") ]]; }

@@ -33,8 +33,7 @@ move_in_steps $((x - 4)) $((y - 4)) "$x" "$y" 2
 check "a move over the clock reveals the strip" wait_until 3 size_is "$APP_WID" "283x$((386 + RevealPixels))"
 
 drag 1 "$x" "$y" 137 91
-check_eq "a drag is the compositor's move of the window" "$((x0 + 137)) $((y0 + 91))" \
-    "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
+check_eq_within 3 "a drag is the compositor's move of the window" "$((x0 + 137)) $((y0 + 91))" place_of "$APP_WID"
 check "the clock is still up" still_running 0
 
 must_open_dialog "the strip's click opens the dialog" 386
