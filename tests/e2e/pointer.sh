@@ -48,7 +48,13 @@ move_in_steps() {
     done
 }
 
+# A press this long after the last release starts no double-click: Qt's
+# interval is 400 ms.
+NoDoubleClickSeconds=0.5
+
 # drag BUTTON X0 Y0 DX DY: press at (X0, Y0), travel by (DX, DY), release.
+# The short pauses are a hand's pace, not waits for anything: a script
+# waits for where the drag leaves a window with check_eq_within.
 drag() {
     local button=$1 x0=$2 y0=$3 dx=$4 dy=$5
     pointer_to "$x0" "$y0"
@@ -62,6 +68,8 @@ drag() {
     if [[ -n $E2E_REMOTE_PID ]]; then
         pointer_to $((x0 + 1)) "$y0"
         if [[ -n $E2E_MUTTER_LOG ]]; then
+            # Only a note: the script's check of where the window stands
+            # tells whether the drag went wrong.
             wait_until 3 mutter_says "WINDOW_OPS: Grab op .* successful" "$mark" || log "  mutter took no move over"
         else
             sleep 0.05
@@ -70,21 +78,23 @@ drag() {
     move_in_steps "$x0" "$y0" $((x0 + dx)) $((y0 + dy))
     sleep 0.05
     button_up "$button"
-    # Let the release arrive, and keep the next press from pairing with this
-    # one into a double-click.
-    sleep 0.5
+    sleep $NoDoubleClickSeconds
 }
 
 click_at() {
     pointer_to "$1" "$2" && click "${3:-1}"
 }
 
+# double_click_at X Y [BUTTON]. xdotool sends both clicks itself: two runs
+# of it on a busy machine could come further apart than a double-click.
 double_click_at() {
     pointer_to "$1" "$2"
     sleep 0.05
-    click "${3:-1}"
-    sleep 0.08
-    click "${3:-1}"
+    if [[ -z $E2E_REMOTE_PID ]]; then
+        xdotool click --repeat 2 --delay 80 "${3:-1}"
+    else
+        click "${3:-1}" && sleep 0.08 && click "${3:-1}"
+    fi
 }
 
 # at_client WID X Y: the screen point of a client point.
@@ -97,6 +107,17 @@ click_client() { # WID X Y
     local x y
     read -r x y <<<"$(at_client "$@")"
     click_at "$x" "$y"
+}
+
+# click_changes WID X Y: clicks the client point and waits until the
+# control there looks different, so that the click was taken. The pointer
+# over a control of the dialog alone changes none of its pixels.
+click_changes() {
+    local wid=$1 x=$2 y=$3
+    shot "$wid" || return 1
+    keep_shot before-click
+    click_client "$wid" "$x" "$y"
+    wait_until 3 shot_region_differs "$wid" before-click $((x - 2)) $((y - 2)) 5 5
 }
 
 # A strip of the reveal height shows below the collapsed face.

@@ -74,3 +74,24 @@ shot_shows() {
     shift
     shot "$wid" && region_is "$@" 2>/dev/null
 }
+
+# keep_shot NAME: keeps the last shot under NAME, to compare later ones with.
+keep_shot() { cp "$E2E_WORK/face.png" "$E2E_WORK/kept-$1.png"; }
+
+# shot_region_differs WID NAME X Y W H: a new shot of the window was taken,
+# and that region of it differs from the kept shot NAME.
+shot_region_differs() {
+    shot "$1" || return 1
+    shot_region_compare "$@"
+    (($? == 1))
+}
+shot_region_compare() {
+    local name=$2 area="$5x$6+$3+$4"
+    compare -metric AE "$E2E_WORK/face.png[$area]" "$E2E_WORK/kept-$name.png[$area]" null: 2>/dev/null
+}
+
+# region_has_dark X Y W H: the last shot has a pixel darker than mid-grey
+# there, as a ticked box has its tick; an empty box, focused or not, has none.
+region_has_dark() {
+    [[ $(convert "$E2E_WORK/face.png" -crop "$3x$4+$1+$2" +repage -format '%[fx:minima < 0.5]' info: 2>/dev/null) == 1 ]]
+}
