@@ -126,13 +126,14 @@ RevealPixels=21
 # The strip stays out 300 ticks of a 16 ms timer counted from its first
 # reveal, whatever the pointer does meanwhile: 4.8 s, longer when a busy
 # machine makes ticks late. A click on it gives the height back but leaves
-# the timer counting, so a move soon after shows the strip only for what is
-# left. A click sent within StripSafeMs of the move that revealed it lands
-# with seconds to spare.
+# the count running, so a move soon after shows the strip only for what is
+# left of it, a single tick at worst. A click sent within StripSafeMs of the
+# move that revealed it afresh lands with seconds to spare.
 StripSafeMs=2000
-# Longest wait for the strip to go in by itself.
+# Longest waits for the strip to come out after a move, and to go in by itself.
+StripOutSeconds=10
 StripGoneSeconds=30
-E2E_STRIP_CLICKED=    # the program whose strip was clicked: its timer may count still
+E2E_STRIP_CLICKED=    # the program whose strip was clicked: its count may run still
 
 # The settings dialog's OK spot, in its client pixels.
 DialogOk="270 140"
@@ -149,29 +150,38 @@ hover_clock() {
 }
 
 # strip_out_fresh FACE_HEIGHT: the strip is out from a reveal that began
-# just now. One out already, or a timer that may still count from an
-# earlier reveal, is let run out first: how much time it has left is
-# unknown. False, with the reason, when the strip does not behave.
+# just now. A strip out already is let go in first, since how much of its
+# count is left is unknown; so is one whose count may still run after a
+# click. False, with the reason, when the strip does not behave.
 strip_out_fresh() {
     local collapsed=283x$1 revealed=283x$(($1 + RevealPixels)) try began took
-    for try in 1 2 3; do
+    for try in 1 2 3 4; do
+        if size_is "$APP_WID" "$revealed"; then
+            wait_until $StripGoneSeconds size_is "$APP_WID" "$collapsed" ||
+                { log "  the strip was still out after $StripGoneSeconds s (the clock is $(size_of "$APP_WID"))"; return 1; }
+            E2E_STRIP_CLICKED=
+            continue
+        fi
+        if [[ $E2E_STRIP_CLICKED == "$APP_PID" ]]; then
+            # A move shows the strip for the rest of the count, or for too
+            # short a time to see: either way the count has ended after it.
+            hover_clock
+            if wait_until 2 size_is "$APP_WID" "$revealed"; then
+                wait_until $StripGoneSeconds size_is "$APP_WID" "$collapsed" ||
+                    { log "  the strip was still out after $StripGoneSeconds s (the clock is $(size_of "$APP_WID"))"; return 1; }
+            fi
+            E2E_STRIP_CLICKED=
+            continue
+        fi
         began=$(now_ms)
-        if size_is "$APP_WID" "$revealed" || [[ $E2E_STRIP_CLICKED == "$APP_PID" ]]; then
-            began=
-        fi
         hover_clock
-        wait_until 5 size_is "$APP_WID" "$revealed" ||
-            { log "  no strip came out within 5 s of a move over the clock (it is $(size_of "$APP_WID"))"; return 1; }
-        if [[ -n $began ]]; then
-            took=$(($(now_ms) - began))
-            ((took < StripSafeMs)) && return 0
-            log "  the strip took $took ms to come out: too near its end to click"
-        fi
-        wait_until $StripGoneSeconds size_is "$APP_WID" "$collapsed" ||
-            { log "  the strip was still out after $StripGoneSeconds s (it is $(size_of "$APP_WID"))"; return 1; }
-        E2E_STRIP_CLICKED=
+        wait_until $StripOutSeconds size_is "$APP_WID" "$revealed" ||
+            { log "  no strip came out within $StripOutSeconds s of a move over the clock (it is $(size_of "$APP_WID"))"; return 1; }
+        took=$(($(now_ms) - began))
+        ((took < StripSafeMs)) && return 0
+        log "  the strip took $took ms to come out: too near its end to click"
     done
-    log "  the strip came out too slowly $try times"
+    log "  no fresh strip in $try tries"
     return 1
 }
 
