@@ -129,7 +129,7 @@ RevealPixels=21
 # the count running, so a move soon after shows the strip only for what is
 # left of it, a single tick at worst. A click sent within StripSafeMs of the
 # move that revealed it afresh lands with seconds to spare.
-StripSafeMs=2000
+StripSafeMs=2500
 # Longest waits for the strip to come out after a move, and to go in by itself.
 StripOutSeconds=10
 StripGoneSeconds=30
