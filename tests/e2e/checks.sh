@@ -17,10 +17,11 @@ die() {
     exit 1
 }
 
+# check WHAT COMMAND...: reports whether COMMAND succeeds, and returns so.
 check() {
     local what=$1
     shift
-    if "$@"; then log "ok: $what"; else fail "$what"; fi
+    if "$@"; then log "ok: $what"; else fail "$what"; return 1; fi
 }
 
 check_eq() {

@@ -175,8 +175,11 @@ strip_out_fresh() {
         fi
         began=$(now_ms)
         hover_clock
-        wait_until $StripOutSeconds size_is "$APP_WID" "$revealed" ||
-            { log "  no strip came out within $StripOutSeconds s of a move over the clock (it is $(size_of "$APP_WID"))"; return 1; }
+        wait_until $StripOutSeconds size_is "$APP_WID" "$revealed" || {
+            log "  no strip came out within $StripOutSeconds s of a move over the clock (it is $(size_of "$APP_WID"))"
+            [[ $APP_WID != W* ]] || log "  mutter's last words on $APP_WID:" "$(mutter_window_lines "$APP_WID")"
+            return 1
+        }
         took=$(($(now_ms) - began))
         ((took < StripSafeMs)) && return 0
         log "  the strip took $took ms to come out: too near its end to click"

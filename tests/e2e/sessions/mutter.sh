@@ -63,6 +63,10 @@ mutter_windows() {
         }'
 }
 
+# mutter_window_lines NAME: the last lines of mutter's log on the window,
+# for a failure's message.
+mutter_window_lines() { grep -E "W[0-9]+" "$E2E_MUTTER_LOG" | grep -w "$1" | tail -n 8 | sed 's/^/    /'; }
+
 # mutter_geometry NAME: "X Y WIDTH HEIGHT" of the window's last place, the
 # outcome of mutter's constraints on its last move or resize.
 mutter_geometry() {
