@@ -50,6 +50,8 @@ check "the dial shows second 59" wait_for_face "$APP_WID" 128 335 dial/118.png
 check "the seconds leave the words as they were" description_is "18:10, 2003/04/19, Sat"
 set_clock "2003-04-19 18:11:00"
 check "the next minute changes them" wait_until 3 description_is "18:11, 2003/04/19, Sat"
+wait_until 5 grep -q "18:11" "$Heard" || fail "the listener heard no change to 18:11 within 5 s"
+# A second for a change that should not come, not a wait for anything.
 sleep 1
 kill "$listener" 2>/dev/null
 wait "$listener"

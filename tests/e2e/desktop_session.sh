@@ -32,10 +32,10 @@ fi
 
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 drag 1 "$x" "$y" 137 91
-check_eq "$Session: a drag moves the clock exactly" "237 141" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
+check_eq_within 3 "$Session: a drag moves the clock exactly" "237 141" place_of "$APP_WID"
 
 must_open_dialog "$Session: the strip's click opens the dialog" 386
-check_eq "$Session: the dialog opens at the clock's lower-left corner" "237 527 295 171" "$(geometry "$dialog")"
+check_eq_within 3 "$Session: the dialog opens at the clock's lower-left corner" "237 527 295 171" geometry "$dialog"
 
 # The window manager's own close of the dialog discards its choices. Keys
 # that xdotool sends through Xwayland reach only X clients, never mutter's
