@@ -20,6 +20,7 @@ e2e_start place "$Time" 1500 750 normal off on off
 check_eq "the clock takes the X11 path" xcb "$(qt_platform_of "$APP_PID")"
 check_eq "i3 floats it at its size, without a frame" "auto_on none 283x386" "$(i3_window "$APP_WID")"
 check_eq_within 2 "it stands exactly at its saved place" "100 50 283 386" geometry "$APP_WID"
+check "it asks for no attention" asks_no_attention "$APP_WID"
 check "the face shows" wait_for_face "$APP_WID" 32 320 large-digits/8.png
 check_slots "face" <<'EOF_SLOTS'
 0 0 title-bar.png 283 28            # title bar, with no frame over it

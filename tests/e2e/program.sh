@@ -125,6 +125,10 @@ place_of() {
 # focus_is WID: the window has the keyboard.
 focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
+# asks_no_attention WID: no window manager marks the window as demanding
+# attention.
+asks_no_attention() { ! xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_DEMANDS_ATTENTION; }
+
 # qt_platform_of PID: the Qt platform plugin the process loaded (xcb,
 # wayland-generic).
 qt_platform_of() {
