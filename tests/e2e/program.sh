@@ -86,7 +86,7 @@ visible_windows() {
     if [[ -z ${DISPLAY:-} ]]; then
         mutter_windows
     else
-        xdotool search --onlyvisible --pid "$APP_PID" --name '^Orvalen$' 2>/dev/null
+        xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Orvalen$' 2>/dev/null
     fi
 }
 
