@@ -124,6 +124,8 @@ place_of() {
 
 # focus_is WID: the window has the keyboard.
 focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+# active_is WID: the window manager names the window as the active one.
+active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 
 # qt_platform_of PID: the Qt platform plugin the process loaded (xcb,
 # wayland-generic).
