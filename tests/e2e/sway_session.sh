@@ -19,6 +19,15 @@ sway_window() {
         (if (.border == "none" or .border == "csd") and .deco_rect.height == 0 then "frameless" else "framed" end)'
 }
 
+# sway_placed_it WID: the X server has the window where sway's tree says it
+# stands, at the size the program asked for last.
+sway_placed_it() {
+    local rect
+    rect=$(swaymsg -t get_tree | jq -r --argjson wid "$1" '.. | objects | select(.window? == $wid) |
+        "\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)"')
+    [[ -n $rect && $rect == "$(geometry "$1")" && $rect == *" ${2/x/ }" ]]
+}
+
 remote_pointer_start "$SeatPointer"
 e2e_start place "$Time" 1500 750 normal off on off
 check_eq "the clock takes the X11 path" xcb "$(qt_platform_of "$APP_PID")"
@@ -35,19 +44,21 @@ EOF_SLOTS
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 move_in_steps $((x - 4)) $((y - 4)) "$x" "$y" 2
 check "a move over the clock brings the strip out" wait_until 3 size_is "$APP_WID" "283x$((386 + RevealPixels))"
-sleep 0.2
+wait_until 3 sway_placed_it "$APP_WID" "283x$((386 + RevealPixels))" || fail "sway did not place the taller clock"
 read -r x0 y0 _ <<<"$(geometry "$APP_WID")"
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 # A click is no drag: sway's move must not go on without the button.
 click_at "$x" "$y"
 move_in_steps "$x" "$y" $((x - 60)) $((y - 40)) 4
 check_eq "a click leaves it where it stands" "$x0 $y0" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
-sleep 0.5
+# The drag's press must not make a double-click with the click.
+sleep $NoDoubleClickSeconds
 drag 1 "$x" "$y" 137 91
 # sway moves the window from where its pointer is when the program hands
 # the drag over, at the drag's first pixel: from then on, to the pixel.
+check_eq_within 3 "a drag is sway's move of the clock, exact after its first pixel" "$((x0 + 136)) $((y0 + 91))" \
+    place_of "$APP_WID"
 read -r x1 y1 _ <<<"$(geometry "$APP_WID")"
-check_eq "a drag is sway's move of the clock, exact after its first pixel" "$((x0 + 136)) $((y0 + 91))" "$x1 $y1"
 check "the clock is still up" still_running 0
 
 double_click_saves "the place where it stands" $((x1 * 15)) $((y1 * 15)) normal off on off
