@@ -20,13 +20,7 @@ std::uint64_t Hash(std::string_view text, std::uint64_t hash = 14695981039346656
 // it stands: two copies of the program are two clocks.
 std::string SettingsFile(const SettingsPlaceFacts& facts) {
     const SettingsPlace place = WhereSettingsLive(facts, [](const std::string&) { return false; });
-    std::string file = place.writeTo.empty() ? JoinPath(facts.programFolder, SettingsFileName) : place.writeTo;
-#ifdef _WIN32
-    // Windows' names are the same in either case.
-    for (char& c : file)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-#endif
-    return file;
+    return ComparablePath(place.writeTo.empty() ? JoinPath(facts.programFolder, SettingsFileName) : place.writeTo);
 }
 
 }  // namespace

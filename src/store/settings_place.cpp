@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view SystemConfigFolder = "/etc/xdg";
 constexpr char FolderListSeparator = ':';
 
-bool Within(std::string_view folder, std::string_view root) {
+bool Within(const std::string& path, const std::string& rootPath) {
+    const std::string folder = ComparablePath(path);
+    const std::string root = ComparablePath(rootPath);
     if (root.empty() || !folder.starts_with(root)) return false;
     return folder.size() == root.size() || root.back() == PathSeparator || folder[root.size()] == PathSeparator;
 }
@@ -75,8 +77,10 @@ SettingsPlace WhereSettingsLive(const SettingsPlaceFacts& facts, const FileExist
 void MakeSettingsFolder(const SettingsPlace& place, FileSystem& files) {
     if (!place.folderToMake) return;
     const std::string& folder = *place.folderToMake;
-    // Every missing folder on the way, as XDG asks, each private to the user.
-    for (auto end = folder.find(PathSeparator, 1);; end = folder.find(PathSeparator, end + 1)) {
+    // Every missing folder on the way, as XDG asks, each private to the user;
+    // from below the root, which is there (a drive, a server's share).
+    for (auto end = folder.find(PathSeparator, std::max<std::size_t>(RootLength(folder), 1));;
+         end = folder.find(PathSeparator, end + 1)) {
         files.MakeFolder(folder.substr(0, end));
         if (end == std::string::npos) return;
     }

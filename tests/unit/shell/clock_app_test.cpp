@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "support/bank_pictures.h"
 #include "support/fakes.h"
+#include "support/system_reason.h"
 #include "support/temp_folder.h"
 
 namespace orvalen {
@@ -49,7 +52,8 @@ TEST_F(ClockAppTest, AnErrorEndsTheProgramWithItsWordsAndNoHandlerRunsAfter) {
         app.PointerDoubleClicked({400, 300});
         ADD_FAILURE() << "the failed save was not reported";
     } catch (const ProgramFailed& failed) {
-        EXPECT_EQ(failed.message, folder.Path("missing-folder/setting.dat") + ": No such file or directory");
+        EXPECT_EQ(failed.message, folder.Path("missing-folder/setting.dat") + ": " +
+                                      testing::SystemReason(ENOENT, testing::WindowsPathNotFound));
     }
     const int presents = services.presents;
     services.SetTime({2003, 4, 19, 19, 0, 0});

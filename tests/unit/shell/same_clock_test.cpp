@@ -4,12 +4,22 @@
 
 #include <regex>
 
+#include "support/native_path.h"
+
 namespace orvalen {
 namespace {
 
+using testing::NativePath;
+
 // Ann's clock in a folder, as the system tells of it.
-SettingsPlaceFacts In(std::string folder, std::string configHome = "") {
-    return {std::move(folder), true, {"/usr"}, std::move(configHome), "/home/ann", "/home/ann", ""};
+SettingsPlaceFacts In(std::string_view folder, std::string_view configHome = "") {
+    return {NativePath(folder),
+            true,
+            {NativePath("/usr")},
+            configHome.empty() ? "" : NativePath(configHome),
+            NativePath("/home/ann"),
+            NativePath("/home/ann"),
+            ""};
 }
 
 TEST(SameClock, OnePerUserAndSettingsFile) {
@@ -38,6 +48,9 @@ TEST(SameClock, OnePerUserAndSettingsFile) {
          {"1000", In("/usr/lib/orvalen")},
          {"1000", In("/usr/lib/orvalen", "/srv/ann")},
          false},
+#ifdef _WIN32
+        {"the same folder in another case", {"ann", In("/Users/Ann/Clock")}, {"ann", In("/users/ann/clock")}, true},
+#endif
     };
     for (const Case& c : cases) {
         const std::string first = SameClockName(c.first.user, c.first.facts);

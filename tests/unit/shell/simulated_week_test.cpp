@@ -19,6 +19,7 @@ namespace {
 
 using testing::FormRig;
 
+#ifndef _WIN32
 // Sets TZ for the life of a test and puts the old one back.
 class ZoneScope final {
 public:
@@ -36,16 +37,13 @@ public:
 private:
     std::string old_;
 };
+#endif
 
-std::time_t Utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return timegm(&t);
+[[maybe_unused]] std::time_t Utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
+    using namespace std::chrono;
+    const sys_seconds t =
+        sys_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute} + seconds{second};
+    return t.time_since_epoch().count();
 }
 
 // Day of the week, 0 = Sunday, from the standard library's calendar: worked
@@ -67,7 +65,7 @@ struct Expected {
     }
 };
 
-Expected ExpectedFace(const LocalDateTime& t, bool twelveHour) {
+[[maybe_unused]] Expected ExpectedFace(const LocalDateTime& t, bool twelveHour) {
     Expected x;
     const auto large = [](int d) { return BankEntry(Bank::LargeDigits, d); };
     int hour = t.hour;
@@ -97,7 +95,8 @@ Expected ExpectedFace(const LocalDateTime& t, bool twelveHour) {
     return x;
 }
 
-std::string Describe(std::time_t instant, const LocalDateTime& t, Element e, PictureId shown, PictureId wanted) {
+[[maybe_unused]] std::string Describe(std::time_t instant, const LocalDateTime& t, Element e, PictureId shown,
+                                      PictureId wanted) {
     std::ostringstream out;
     out << "at " << instant << " (" << t.year << '-' << t.month << '-' << t.day << ' ' << t.hour << ':' << t.minute
         << ':' << t.second << " local) " << Definition(e).role << " shows picture " << shown << ", not " << wanted;
@@ -118,6 +117,9 @@ struct Stretch {
 };
 
 TEST(SimulatedWeek, EverySlotShowsWhatTheTimeCallsForAfterEveryTick) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the zone is set by TZ, which Windows does not read: its zone is the system's";
+#else
     const ZoneScope berlin("Europe/Berlin");
     const std::vector<Stretch> week = {
         {"New Year, Friday into Saturday", Utc(2027, 12, 31, 11), 24, {}},
@@ -166,10 +168,14 @@ TEST(SimulatedWeek, EverySlotShowsWhatTheTimeCallsForAfterEveryTick) {
     }
     EXPECT_EQ(ticks, 7L * 24 * TicksPerHour);
     EXPECT_EQ(mismatches, 0) << "first: " << first;
+#endif
 }
 
 // The zone's own changes, seen through the clock's conversion.
 TEST(SimulatedWeek, LocalTimeFollowsTheZonesChangesBothWays) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the zone is set by TZ, which Windows does not read: its zone is the system's";
+#else
     const ZoneScope berlin("Europe/Berlin");
     struct Case {
         std::time_t instant;
@@ -186,6 +192,7 @@ TEST(SimulatedWeek, LocalTimeFollowsTheZonesChangesBothWays) {
         const LocalDateTime t = LocalDateTimeAt(c.instant);
         EXPECT_EQ((std::array{t.hour, t.minute, t.second}), (std::array{c.hour, c.minute, c.second})) << c.instant;
     }
+#endif
 }
 
 }  // namespace

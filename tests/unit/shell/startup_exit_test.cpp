@@ -168,7 +168,7 @@ TEST(Startup, BadInputEndsInADefinedFace) {
 
 TEST(Startup, AFolderNamedLikeTheFileIsNoFileAndASaveCannotReplaceIt) {
     Rig rig;
-    ASSERT_EQ(mkdir(rig.folder.Path("setting.dat").c_str(), 0755), 0);
+    rig.folder.MakeFolder("setting.dat");
     rig.Start(std::nullopt);
     EXPECT_EQ((std::pair{rig.form.window.Left, rig.form.window.Top}), (std::pair{DesignLeft, DesignTop}));
     EXPECT_THROW(rig.form.SaveAndExit(), std::runtime_error);
@@ -255,6 +255,9 @@ struct InstalledRig : Rig {
 };
 
 TEST(Startup, AnInstalledClockStartsFromTheDefaultAndSavesOnlyToTheUsersOwnFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the administrators' defaults in XDG's folders are POSIX's";
+#else
     InstalledRig rig;
     rig.folder.Write("xdg/orvalen/setting.dat", "1500\r\n-30\r\nemblem\r\non\r\n");
     rig.Start("1\r\n2\r\nmini\r\n");  // beside the program: never read
@@ -265,9 +268,13 @@ TEST(Startup, AnInstalledClockStartsFromTheDefaultAndSavesOnlyToTheUsersOwnFile)
     EXPECT_EQ(rig.folder.Read("setting.dat"), "1\r\n2\r\nmini\r\n");
     EXPECT_EQ(rig.folder.Read("xdg/orvalen/setting.dat"), "1500\r\n-30\r\nemblem\r\non\r\n");
     EXPECT_TRUE(rig.services.warnings.empty());
+#endif
 }
 
 TEST(Startup, ADefaultThatCannotBeReadIsSkippedWithAWordButTheUsersOwnFileFails) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the administrators' defaults in XDG's folders are POSIX's";
+#else
     InstalledRig rig;
     rig.folder.MakeFolder("xdg/orvalen/setting.dat");  // not a file: no default
     rig.services.configDirs = rig.folder.Path("missing") + ":" + rig.folder.Path("big") + ":" + rig.folder.Path("xdg");
@@ -285,6 +292,7 @@ TEST(Startup, ADefaultThatCannotBeReadIsSkippedWithAWordButTheUsersOwnFileFails)
     own.folder.MakeFolder("home/.config/orvalen");
     own.folder.Write("home/.config/orvalen/setting.dat", std::string(MaxReadLines + 1, '\n'));
     EXPECT_THROW(own.Start(std::nullopt), StoreError);
+#endif
 }
 
 TEST(Startup, WithNoHomeAtAllAnInstalledClockCannotSaveAndSaysWhy) {

@@ -8,6 +8,7 @@
 #include "store/file_search.h"
 #include "store/file_system.h"
 #include "store/line_store.h"
+#include "store/paths.h"
 #include "store/store_error.h"
 #include "support/recording_pump.h"
 #include "support/temp_folder.h"
@@ -88,15 +89,19 @@ TEST_F(StoreRead, WildcardAppendsTheFilesInByteOrderOfTheirNames) {
     EXPECT_EQ(pump.calls, 5);
     EXPECT_EQ(Read(folder.Path("?.dat")), (Lines{"B1", "", "a1", "a2"}));
     EXPECT_EQ(Read(folder.Path("a.*")), (Lines{"a1", "a2", "not matched"}));
-    EXPECT_EQ(Read(folder.Path("") + "/"), (Lines{"B1", "", "a1", "a2", "not matched", "umlaut"}));
+    EXPECT_EQ(Read(folder.Path("") + PathSeparator), (Lines{"B1", "", "a1", "a2", "not matched", "umlaut"}));
 }
 
 TEST_F(StoreRead, OnlyStarAndQuestionMarkAreWildcards) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a backslash in a name, and brackets as a wildcard, are POSIX's";
+#else
     folder.Write("a[1].dat", "brackets");
     folder.Write("a1.dat", "plain");
     folder.Write("a\\1.dat", "backslash");
     EXPECT_EQ(Read(folder.Path("a[1].dat")), Lines{"brackets"});
     EXPECT_EQ(Read(folder.Path("a\\1.dat")), Lines{"backslash"});
+#endif
 }
 
 TEST(WildcardMatch, StarIsAnyRunAndQuestionMarkAnyOneCharacter) {
@@ -125,6 +130,10 @@ TEST(WildcardMatch, StarIsAnyRunAndQuestionMarkAnyOneCharacter) {
 }
 
 TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links, named pipes and dot-hidden files are POSIX's; Windows' hidden files have a test "
+                    "of their own";
+#else
     folder.Write("plain.dat", "plain");
     folder.Write("read-only.dat", "read-only");
     ASSERT_EQ(chmod(folder.Path("read-only.dat").c_str(), 0444), 0);
@@ -146,27 +155,34 @@ TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
         EXPECT_EQ(CheckFileExists(folder.Path(name), SystemFileSystem()), FileMissing) << name;
         EXPECT_EQ(Read(folder.Path(name)), Lines{""}) << name;
     }
+#endif
 }
 
-mode_t ModeOf(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) ADD_FAILURE() << "cannot stat " << path;
-    return status.st_mode & 07777;
+bool OwnerWrites(const std::string& path) {
+    return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
+// A read-only file (on Windows, one with the read-only attribute) becomes
+// writable; the other matches stay as they are.
 TEST_F(StoreRead, EveryModeFirstMakesTheFirstMatchOwnerWritable) {
-    for (const std::string_view mode : {ReadMode, WriteMode, "s_read"sv, "S_Other"sv}) {
+    // Windows can name no file "*.dat", which the write mode would make.
+#ifdef _WIN32
+    const std::string_view modes[] = {ReadMode, "s_read"sv, "S_Other"sv};
+#else
+    const std::string_view modes[] = {ReadMode, WriteMode, "s_read"sv, "S_Other"sv};
+#endif
+    for (const std::string_view mode : modes) {
         const testing::TempFolder files;
         for (const char* name : {"a.dat", "b.dat"}) {
             files.Write(name, "x");
-            ASSERT_EQ(chmod(files.Path(name).c_str(), 0444), 0);
+            fs::permissions(files.Path(name), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         }
         Lines lines = {"x"};
 
         ReadWriteLines(files.Path("*.dat"), lines, mode, NormalEncoding, {SystemFileSystem(), pump});
 
-        EXPECT_EQ(ModeOf(files.Path("a.dat")), 0644u) << mode;
-        EXPECT_EQ(ModeOf(files.Path("b.dat")), 0444u) << mode;
+        EXPECT_TRUE(OwnerWrites(files.Path("a.dat"))) << mode;
+        EXPECT_FALSE(OwnerWrites(files.Path("b.dat"))) << mode;
     }
 }
 
@@ -220,7 +236,7 @@ TEST_F(StoreRead, ReadsAFiftyMebibyteFileWhole) {
 }
 
 TEST_F(StoreRead, UnreadableFileOrFolderThrowsNamingItAndTheReason) {
-    if (testing::PermissionsAreIgnored()) GTEST_SKIP() << "permission bits do not stop root";
+    if (testing::PermissionsAreIgnored()) GTEST_SKIP() << "permission bits do not stop root, and Windows has none";
     folder.Write("setting.dat", "secret");
     ASSERT_EQ(chmod(folder.Path("setting.dat").c_str(), 0200), 0);
     try {

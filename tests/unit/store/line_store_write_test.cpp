@@ -11,6 +11,7 @@
 #include "store/line_store.h"
 #include "store/store_error.h"
 #include "support/recording_pump.h"
+#include "support/system_reason.h"
 #include "support/temp_folder.h"
 
 namespace orvalen {
@@ -25,21 +26,21 @@ protected:
         ReadWriteLines(path, lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
     }
 
-    mode_t ModeOf(std::string_view name) const {
+    [[maybe_unused]] mode_t ModeOf(std::string_view name) const {
         struct stat status {};
         if (stat(folder.Path(name).c_str(), &status) != 0) ADD_FAILURE() << "cannot stat " << name;
         return status.st_mode & 07777;
     }
 
     // The save failed with reason, and nothing in the folder changed.
-    void ExpectFailure(const Lines& lines, const std::string& path, int errorNumber) {
+    void ExpectFailure(const Lines& lines, const std::string& path, const std::string& reason) {
         const auto names_before = folder.Names();
         try {
             Write(lines, path);
             ADD_FAILURE() << "saving to " << path << " succeeded";
         } catch (const StoreError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_EQ(error.reason(), std::strerror(errorNumber));
+            EXPECT_EQ(error.reason(), reason);
         }
         EXPECT_EQ(folder.Names(), names_before);
     }
@@ -88,6 +89,9 @@ TEST_F(StoreWrite, HandlersRunningMidSaveStillFindThePreviousFileWhole) {
 }
 
 TEST_F(StoreWrite, RewritesAFileWithoutWritePermissionKeepingItsOtherBits) {
+#ifdef _WIN32
+    GTEST_SKIP() << "permission bits are POSIX's; the read-only attribute has a test of its own";
+#else
     struct Case {
         mode_t before, after;
     };
@@ -99,14 +103,22 @@ TEST_F(StoreWrite, RewritesAFileWithoutWritePermissionKeepingItsOtherBits) {
         EXPECT_EQ(folder.Read("setting.dat"), "new\r\n") << std::oct << c.before;
         EXPECT_EQ(ModeOf("setting.dat"), c.after) << std::oct << c.before;
     }
+#endif
 }
 
 TEST_F(StoreWrite, ANewFileIsPrivateToItsOwner) {
+#ifdef _WIN32
+    GTEST_SKIP() << "permission bits are POSIX's";
+#else
     Write({"new"}, folder.Path("setting.dat"));
     EXPECT_EQ(ModeOf("setting.dat"), 0600u);
+#endif
 }
 
 TEST_F(StoreWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and the clock's files are none";
+#else
     fs::create_directory(folder.Path("real"));
     struct Case {
         std::string linkText;
@@ -133,30 +145,38 @@ TEST_F(StoreWrite, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("real")), fs::directory_iterator()), 1)
             << "no temporary file left";
     }
+#endif
 }
 
 // Writing into a pipe would wait for a reader for ever; the save replaces it.
 TEST_F(StoreWrite, ReplacesAPipeNamedLikeTheFileWithoutWaiting) {
+#ifdef _WIN32
+    GTEST_SKIP() << "named pipes in a folder are POSIX only";
+#else
     ASSERT_EQ(mkfifo(folder.Path("setting.dat").c_str(), 0644), 0);
     Write({"new"}, folder.Path("setting.dat"));
     EXPECT_TRUE(fs::is_regular_file(folder.Path("setting.dat")));
     EXPECT_EQ(folder.Read("setting.dat"), "new\r\n");
     EXPECT_EQ(ModeOf("setting.dat"), 0600u);
+#endif
 }
 
 TEST_F(StoreWrite, FailsNamingThePathWhenTheTargetCannotBeReplaced) {
+    using testing::SystemReason;
     fs::create_directory(folder.Path("setting.dat"));
-    ExpectFailure({"new"}, folder.Path("setting.dat"), EISDIR);
-    ExpectFailure({"new"}, folder.Path("missing/setting.dat"), ENOENT);
+    ExpectFailure({"new"}, folder.Path("setting.dat"), SystemReason(EISDIR, testing::WindowsAccessDenied));
+    ExpectFailure({"new"}, folder.Path("missing/setting.dat"), SystemReason(ENOENT, testing::WindowsPathNotFound));
+#ifndef _WIN32
     fs::create_symlink("loop.dat", folder.Path("loop.dat"));
-    ExpectFailure({"new"}, folder.Path("loop.dat"), ELOOP);
+    ExpectFailure({"new"}, folder.Path("loop.dat"), std::strerror(ELOOP));
+#endif
 }
 
 TEST_F(StoreWrite, FailsInAFolderWithoutWritePermissionLeavingTheOldFile) {
-    if (testing::PermissionsAreIgnored()) GTEST_SKIP() << "permission bits do not stop root";
+    if (testing::PermissionsAreIgnored()) GTEST_SKIP() << "permission bits do not stop root, and Windows has none";
     folder.Write("setting.dat", "old\r\n");
     ASSERT_EQ(chmod(folder.Path("").c_str(), 0555), 0);
-    ExpectFailure({"new"}, folder.Path("setting.dat"), EACCES);
+    ExpectFailure({"new"}, folder.Path("setting.dat"), std::strerror(EACCES));
     EXPECT_EQ(folder.Read("setting.dat"), "old\r\n");
 }
 

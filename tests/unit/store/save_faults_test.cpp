@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault{"KeepMode", FileCall::SetPermissions, 1, EPERM},
                       Fault{"FirstLine", FileCall::Write, 1, ENOSPC}, Fault{"SecondLine", FileCall::Write, 2, EFBIG},
                       Fault{"MiddleLine", FileCall::Write, 3, EIO}, Fault{"FourthLine", FileCall::Write, 4, ENOSPC},
-                      Fault{"FifthLine", FileCall::Write, 5, EINVAL}, Fault{"LastLine", FileCall::Write, 6, EDQUOT},
+                      Fault{"FifthLine", FileCall::Write, 5, EINVAL}, Fault{"LastLine", FileCall::Write, 6, EROFS},
                       Fault{"Flush", FileCall::FlushToDisk, 1, EIO}, Fault{"Close", FileCall::Close, 1, EIO},
                       Fault{"Rename", FileCall::Replace, 1, EXDEV}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });

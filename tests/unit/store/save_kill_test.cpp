@@ -1,9 +1,11 @@
 // Saves killed outright, at random moments, hundreds of times: whatever
 // instant the kill lands on, setting.dat holds one save or the other, whole.
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,19 +30,24 @@ public:
 const Lines First = {"1500", "1500", "mini", "on", "off", "on"};
 const Lines Second = {"-450", "30000", "emblem", "off", "on", "off"};
 
-std::string Bytes(const Lines& lines) {
+[[maybe_unused]] std::string Bytes(const Lines& lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
     return bytes;
 }
 
+#ifndef _WIN32
 // Saves the two records in turn until killed.
 [[noreturn]] void SaveForever(const std::string& path) {
     NoEvents pump;
     for (long n = 0;; ++n) SaveLines(path, n % 2 ? Second : First, SystemFileSystem(), pump);
 }
+#endif
 
 TEST(SaveKilled, EveryKillLeavesOneWholeSave) {
+#ifdef _WIN32
+    GTEST_SKIP() << "kills forked children: Windows has no fork";
+#else
     constexpr int Kills = 400;
     testing::TempFolder folder;
     const std::string path = folder.Path("setting.dat");
@@ -75,6 +82,7 @@ TEST(SaveKilled, EveryKillLeavesOneWholeSave) {
     EXPECT_EQ(whole, Kills);
     std::cout << Kills << " kills: setting.dat whole after " << whole << ", " << leftovers
               << " killed between creating and renaming the temporary file\n";
+#endif
 }
 
 }  // namespace

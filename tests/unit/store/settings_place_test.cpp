@@ -1,8 +1,8 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "store/file_system.h"
 #include "store/settings_place.h"
 #include "store/store_error.h"
+#include "support/system_reason.h"
 #include "support/temp_folder.h"
 
 namespace orvalen {
@@ -31,7 +32,7 @@ struct PlaceCase {
 };
 
 // Ann's clock: a copy in /opt/clock, her home, nothing else set.
-SettingsPlaceFacts Ann(bool writable, std::string folder = Program) {
+[[maybe_unused]] SettingsPlaceFacts Ann(bool writable, std::string folder = Program) {
     return {std::move(folder), writable, {"/usr"}, "", Home, Home, ""};
 }
 
@@ -40,10 +41,25 @@ SettingsPlaceFacts With(SettingsPlaceFacts facts, std::string SettingsPlaceFacts
     return facts;
 }
 
+template <std::size_t N>
+void ExpectPlaces(const PlaceCase (&cases)[N]) {
+    for (const PlaceCase& c : cases) {
+        const auto exists = [&c](const std::string& path) { return c.existing.contains(path); };
+        const SettingsPlace place = WhereSettingsLive(c.facts, exists);
+        EXPECT_EQ(place.readFrom, c.expected.readFrom) << c.name;
+        EXPECT_EQ(place.defaults, c.expected.defaults) << c.name;
+        EXPECT_EQ(place.writeTo, c.expected.writeTo) << c.name;
+        EXPECT_EQ(place.folderToMake, c.expected.folderToMake) << c.name;
+    }
+}
+
 const std::vector<std::string> BesideThenSystem = {Beside, SystemDefault};
 const std::vector<std::string> System = {SystemDefault};
 
 TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the folders of POSIX systems and XDG; Windows' have a table of their own";
+#else
     using F = SettingsPlaceFacts;
     const PlaceCase cases[] = {
         {"writable, no file", Ann(true), {}, {std::nullopt, {}, Beside, std::nullopt}},
@@ -118,14 +134,77 @@ TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
          {},
          {std::nullopt, System, HomeFile, HomeFolder}},
     };
-    for (const PlaceCase& c : cases) {
-        const auto exists = [&c](const std::string& path) { return c.existing.contains(path); };
-        const SettingsPlace place = WhereSettingsLive(c.facts, exists);
-        EXPECT_EQ(place.readFrom, c.expected.readFrom) << c.name;
-        EXPECT_EQ(place.defaults, c.expected.defaults) << c.name;
-        EXPECT_EQ(place.writeTo, c.expected.writeTo) << c.name;
-        EXPECT_EQ(place.folderToMake, c.expected.folderToMake) << c.name;
-    }
+    ExpectPlaces(cases);
+#endif
+}
+
+// Ann's clock on Windows: its folder, and hers as Windows names them.
+[[maybe_unused]] SettingsPlaceFacts OnWindows(bool writable, std::string folder) {
+    return {std::move(folder),
+            writable,
+            {"C:\\Program Files", "C:\\Program Files (x86)", "C:\\Users\\ann\\AppData\\Local\\Programs"},
+            "C:\\Users\\ann\\AppData\\Roaming",
+            "",
+            "",
+            ""};
+}
+
+// A portable copy keeps its file beside itself while it can; an installed
+// one, or one in a folder it cannot write, in the user's roaming
+// application data.
+TEST(SettingsPlace, OnWindowsBesideAPortableCopyOrInTheUsersAppData) {
+#ifndef _WIN32
+    GTEST_SKIP() << "Windows' folders, with its separator";
+#else
+    const std::string portable = "D:\\Tools\\Orvalen";
+    const std::string beside = portable + "\\setting.dat";
+    const std::string installed = "C:\\Users\\ann\\AppData\\Local\\Programs\\Orvalen";
+    const std::string appData = "C:\\Users\\ann\\AppData\\Roaming\\Orvalen";
+    const std::string appDataFile = appData + "\\setting.dat";
+    const std::vector<std::string> besideFirst = {beside};
+    const PlaceCase cases[] = {
+        {"portable, no file", OnWindows(true, portable), {}, {std::nullopt, {}, beside, std::nullopt}},
+        {"portable, a file beside", OnWindows(true, portable), {beside}, {beside, {}, beside, std::nullopt}},
+        {"portable, both files", OnWindows(true, portable), {beside, appDataFile}, {beside, {}, beside, std::nullopt}},
+        {"portable in a read-only folder",
+         OnWindows(false, portable),
+         {beside},
+         {std::nullopt, besideFirst, appDataFile, appData}},
+        {"portable in a read-only folder, the user's file",
+         OnWindows(false, portable),
+         {beside, appDataFile},
+         {appDataFile, besideFirst, appDataFile, appData}},
+        {"installed for the user", OnWindows(true, installed), {}, {std::nullopt, {}, appDataFile, appData}},
+        {"installed for the user, the user's file",
+         OnWindows(true, installed),
+         {appDataFile},
+         {appDataFile, {}, appDataFile, appData}},
+        {"installed, named in another case",
+         OnWindows(true, "c:\\users\\ANN\\appdata\\local\\programs\\orvalen"),
+         {},
+         {std::nullopt, {}, appDataFile, appData}},
+        {"installed for every user",
+         OnWindows(false, "C:\\Program Files\\Orvalen"),
+         {},
+         {std::nullopt, {}, appDataFile, appData}},
+        {"a folder that only starts like Program Files",
+         OnWindows(true, "C:\\Program Files2\\Orvalen"),
+         {},
+         {std::nullopt, {}, "C:\\Program Files2\\Orvalen\\setting.dat", std::nullopt}},
+        {"the user's folders on a server",
+         With(OnWindows(true, installed), &SettingsPlaceFacts::configHome, "\\\\srv\\users\\ann\\Roaming"),
+         {},
+         {std::nullopt,
+          {},
+          "\\\\srv\\users\\ann\\Roaming\\Orvalen\\setting.dat",
+          "\\\\srv\\users\\ann\\Roaming\\Orvalen"}},
+        {"installed, no application data folder",
+         With(OnWindows(true, installed), &SettingsPlaceFacts::configHome, ""),
+         {},
+         {std::nullopt, {}, "", std::nullopt}},
+    };
+    ExpectPlaces(cases);
+#endif
 }
 
 FileExists Exists() { return SettingsFileExists(SystemFileSystem()); }
@@ -133,21 +212,23 @@ FileExists Exists() { return SettingsFileExists(SystemFileSystem()); }
 TEST(SettingsPlace, OnlyARegularFileCountsAsThere) {
     testing::TempFolder folder;
     const SettingsPlaceFacts facts{folder.Path("program"), true, {}, folder.Path("config"), "", "", ""};
-    ASSERT_EQ(mkdir(folder.Path("program").c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(folder.Path("program/setting.dat").c_str(), 0755), 0);
+    folder.MakeFolder("program/setting.dat");
     EXPECT_EQ(WhereSettingsLive(facts, Exists()).readFrom, std::nullopt);
-    ASSERT_EQ(rmdir(folder.Path("program/setting.dat").c_str()), 0);
+    std::filesystem::remove(folder.Path("program/setting.dat"));
     folder.Write("program/setting.dat", "1\r\n2\r\n");
     EXPECT_EQ(WhereSettingsLive(facts, Exists()).readFrom, folder.Path("program/setting.dat"));
 }
 
-mode_t ModeOf(const std::string& path) {
+[[maybe_unused]] mode_t ModeOf(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) ADD_FAILURE() << "cannot stat " << path;
     return status.st_mode & 07777;
 }
 
 TEST(SettingsPlace, TheFirstSaveMakesTheMissingFoldersPrivate) {
+#ifdef _WIN32
+    GTEST_SKIP() << "folder modes are POSIX's";
+#else
     testing::TempFolder folder;
     ASSERT_EQ(mkdir(folder.Path("home").c_str(), 0755), 0);
     const SettingsPlace place =
@@ -162,6 +243,23 @@ TEST(SettingsPlace, TheFirstSaveMakesTheMissingFoldersPrivate) {
     ASSERT_EQ(chmod(folder.Path("home/.config").c_str(), 0750), 0);
     MakeSettingsFolder(place, SystemFileSystem());
     EXPECT_EQ(ModeOf(folder.Path("home/.config")), 0750u);
+#endif
+}
+
+// From below the drive, which is there and cannot be made.
+TEST(SettingsPlace, TheFirstSaveMakesEveryMissingFolder) {
+    testing::TempFolder folder;
+    SettingsPlaceFacts facts{folder.Path("program"), false, {}, folder.Path("profile/Roaming"), "", "", ""};
+#ifndef _WIN32
+    facts.configHome = "";
+    facts.home = folder.Path("profile/Roaming");
+#endif
+    const SettingsPlace place = WhereSettingsLive(facts, Exists());
+    ASSERT_TRUE(place.folderToMake);
+    MakeSettingsFolder(place, SystemFileSystem());
+    EXPECT_TRUE(std::filesystem::is_directory(*place.folderToMake)) << *place.folderToMake;
+    MakeSettingsFolder(place, SystemFileSystem());
+    EXPECT_TRUE(std::filesystem::is_directory(*place.folderToMake)) << "made again";
 }
 
 TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
@@ -173,8 +271,8 @@ TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
         MakeSettingsFolder(place, SystemFileSystem());
         ADD_FAILURE() << "made " << *place.folderToMake;
     } catch (const StoreError& error) {
-        EXPECT_EQ(error.path(), folder.Path("config/orvalen"));
-        EXPECT_EQ(error.reason(), std::strerror(ENOTDIR));
+        EXPECT_EQ(error.path(), folder.Path("config/" + std::string(UserSettingsFolderName)));
+        EXPECT_EQ(error.reason(), testing::SystemReason(ENOTDIR, testing::WindowsPathNotFound));
     }
 }
 

@@ -1,11 +1,14 @@
 #include "support/temp_folder.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "store/paths.h"
@@ -15,9 +18,12 @@ namespace orvalen::testing {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-    std::string nameTemplate = (fs::temp_directory_path() / "orvalen-store-XXXXXX").string();
-    if (mkdtemp(nameTemplate.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = nameTemplate;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && root_.empty(); ++attempt) {
+        const fs::path path = fs::temp_directory_path() / ("orvalen-store-" + std::to_string(random()));
+        if (fs::create_directory(path)) root_ = path.string();
+    }
+    if (root_.empty()) throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempFolder::~TempFolder() {
@@ -32,7 +38,11 @@ TempFolder::~TempFolder() {
     fs::remove_all(root_, ignored);
 }
 
-std::string TempFolder::Path(std::string_view name) const { return JoinPath(root_, name); }
+std::string TempFolder::Path(std::string_view name) const {
+    std::string path = JoinPath(root_, name);
+    std::replace(path.begin(), path.end(), '/', PathSeparator);
+    return path;
+}
 
 void TempFolder::Write(std::string_view name, std::string_view bytes) const {
     std::ofstream file(Path(name), std::ios::binary | std::ios::trunc);
@@ -55,6 +65,10 @@ std::vector<std::string> TempFolder::Names() const {
     return names;
 }
 
+#ifdef _WIN32
+bool PermissionsAreIgnored() { return true; }
+#else
 bool PermissionsAreIgnored() { return geteuid() == 0; }
+#endif
 
 }  // namespace orvalen::testing

@@ -14,6 +14,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    // name may hold '/', which stands for the system's separator.
     std::string Path(std::string_view name) const;
     void Write(std::string_view name, std::string_view bytes) const;
     // The folder and every missing one on its way.
@@ -26,7 +27,8 @@ private:
     std::string root_;
 };
 
-// Tests that rely on permission bits cannot run as root, who ignores them.
+// Tests that rely on permission bits cannot run as root, who ignores them,
+// nor on Windows, which has none.
 bool PermissionsAreIgnored();
 
 }  // namespace orvalen::testing

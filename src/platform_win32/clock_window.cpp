@@ -1,0 +1,191 @@
+#include "platform_win32/clock_window.h"
+
+#include <stdexcept>
+
+#include "common/words.h"
+#include "platform_win32/picture_set.h"
+#include "store/wide_text.h"
+
+namespace orvalen {
+namespace {
+
+constexpr UINT_PTR RevealTimerId = 1;
+constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+}  // namespace
+
+ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, DeviceScale scale, const std::wstring& className,
+                         SystemMessages systemMessages)
+    : app_(app), systemMessages_(std::move(systemMessages)), model_(app.Main().window), pictures_(pictures),
+      scale_(scale), canvas_(CreateCompatibleDC(nullptr)), frame_(model_.elements) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // Double-clicks end the clock; the program draws every pixel itself.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &ClockWindow::Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = className.c_str();
+    if (!RegisterClassExW(&windowClass)) throw std::runtime_error("cannot register the clock's window class");
+    window_ = CreateWindowExW(0, className.c_str(), Widen(ProgramTitle).c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                              windowClass.hInstance, this);
+    if (!window_) throw std::runtime_error("cannot make the clock's window: " + SystemMessage(GetLastError()));
+}
+
+ClockWindow::~ClockWindow() {
+    if (canvasBitmap_) DeleteObject(SelectObject(canvas_, canvasOld_));
+    DeleteDC(canvas_);
+    DestroyWindow(window_);
+}
+
+LRESULT CALLBACK ClockWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
+        auto* self = static_cast<ClockWindow*>(create->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<ClockWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->Handle(message, w, l) : DefWindowProcW(window, message, w, l);
+}
+
+void ClockWindow::Present() {
+    const std::span<const PixelRect> changed = frame_.Take(model_.elements);
+    const PixelRect place = scale_.ToDevice(model_.Place());
+    const bool showing = model_.Visible && !place.IsEmpty();
+    if (showing && asked_ != place) {
+        asked_ = place;
+        if (place.width != canvasSize_.width || place.height != canvasSize_.height)
+            ResizeCanvas(place.width, place.height);
+        SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+    // Shown without taking the keyboard from the window the user types in.
+    if (showing != static_cast<bool>(IsWindowVisible(window_)))
+        ShowWindow(window_, showing ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (changed.empty() || !showing) return;
+    const HDC screen = GetDC(window_);
+    for (const PixelRect& rect : changed) {
+        Compose(rect);
+        const PixelRect device = scale_.ToDevice(rect);
+        BitBlt(screen, device.left, device.top, device.width, device.height, canvas_, device.left, device.top, SRCCOPY);
+    }
+    ReleaseDC(window_, screen);
+}
+
+// White ground, then every picture that meets the rectangle, bottom first,
+// clipped to it.
+void ClockWindow::Compose(const PixelRect& rect) {
+    const PixelRect device = scale_.ToDevice(rect);
+    const int saved = SaveDC(canvas_);
+    IntersectClipRect(canvas_, device.left, device.top, device.Right(), device.Bottom());
+    const RECT fill{device.left, device.top, device.Right(), device.Bottom()};
+    FillRect(canvas_, &fill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    frame_.ForEachPictureIn(rect, [&](PictureId id, PixelPoint at) {
+        const PixelSize size = PictureSize(id);
+        pictures_.Draw(canvas_, id, scale_.ToDevice(PixelRect{at.x, at.y, size.width, size.height}));
+    });
+    RestoreDC(canvas_, saved);
+}
+
+// A new canvas holds the whole face.
+void ClockWindow::ResizeCanvas(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) throw std::runtime_error("cannot make the clock's picture: " + SystemMessage(GetLastError()));
+    const HGDIOBJ old = SelectObject(canvas_, bitmap);
+    if (canvasBitmap_) DeleteObject(canvasBitmap_);
+    else canvasOld_ = old;
+    canvasBitmap_ = bitmap;
+    canvasSize_ = {0, 0, width, height};
+    Compose(scale_.ToModel(canvasSize_));
+}
+
+void ClockWindow::SetRevealTimerEnabled(bool enabled) {
+    if (enabled == revealRunning_) return;
+    revealRunning_ = enabled;
+    if (enabled) SetTimer(window_, RevealTimerId, RevealIntervalMs, nullptr);
+    else KillTimer(window_, RevealTimerId);
+}
+
+DesktopPoint ClockWindow::MessagePoint() const {
+    const DWORD position = GetMessagePos();
+    return {scale_.ToModel(static_cast<short>(LOWORD(position))), scale_.ToModel(static_cast<short>(HIWORD(position)))};
+}
+
+// The pointer is held by the clock until every button is up, so that a drag
+// that outruns the window still reaches it.
+void ClockWindow::Pressed() {
+    SetCapture(window_);
+    app_.PointerPressed(MessagePoint());
+}
+
+void ClockWindow::Released(WPARAM buttons) {
+    const bool stillHeld = (buttons & AnyButton) != 0;
+    if (!stillHeld) ReleaseCapture();
+    app_.PointerReleased(MessagePoint(), stillHeld);
+}
+
+LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN: Pressed(); return 0;
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
+            SetCapture(window_);
+            app_.PointerDoubleClicked(MessagePoint());
+            return 0;
+        case WM_MOUSEMOVE: app_.PointerMoved(MessagePoint()); return 0;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP: Released(w); return 0;
+        case WM_TIMER:
+            if (w == RevealTimerId) app_.RevealTick();
+            return 0;
+        case WM_WINDOWPOSCHANGED: {
+            // Where the window system put it elsewhere than asked, the clock
+            // takes that place; told from the event loop, not from inside
+            // the move the clock itself made.
+            const auto* position = reinterpret_cast<const WINDOWPOS*>(l);
+            if ((position->flags & SWP_NOMOVE) == 0 && asked_ &&
+                (position->x != asked_->left || position->y != asked_->top))
+                PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position->x), static_cast<LPARAM>(position->y));
+            return 0;
+        }
+        case PlaceMessage: {
+            const int x = static_cast<int>(static_cast<INT_PTR>(w));
+            const int y = static_cast<int>(l);
+            RECT now{};
+            GetWindowRect(window_, &now);
+            // A later move has overtaken this one.
+            if (now.left != x || now.top != y) return 0;
+            if (asked_) asked_ = PixelRect{x, y, asked_->width, asked_->height};
+            const PixelPoint where{static_cast<int>(std::lround(scale_.ToModel(x))),
+                                   static_cast<int>(std::lround(scale_.ToModel(y)))};
+            app_.WindowStandsAt({where, false, std::nullopt});
+            return 0;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            const HDC screen = BeginPaint(window_, &paint);
+            const RECT& r = paint.rcPaint;
+            BitBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, canvas_, r.left, r.top, SRCCOPY);
+            EndPaint(window_, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND: return 1;
+        case WM_CLOSE: app_.ClosedByWindowSystem(); return 0;
+        case WM_DISPLAYCHANGE: app_.ScreensChanged(); return 0;
+        default:
+            if (systemMessages_(message, w, l)) return 0;
+            return DefWindowProcW(window_, message, w, l);
+    }
+}
+
+}  // namespace orvalen

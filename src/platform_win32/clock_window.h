@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform_win32/windows_api.h"
+
+#include <functional>
+#include <optional>
+
+#include "face/shown_frame.h"
+#include "platform_win32/device_scale.h"
+#include "shell/clock_app.h"
+
+namespace orvalen {
+
+class PictureSet;
+
+// The main window on the screen: a frameless popup that shows the clock's
+// model from a bitmap of its own, drawn only where the face changed, and
+// feeds the pointer into the clock in desktop pixels. It never takes the
+// keyboard: not when shown, not on a click.
+class ClockWindow final {
+public:
+    // The messages the program as a whole answers (the clock was set, a
+    // second start asks to see the clock...); true when one was answered.
+    using SystemMessages = std::function<bool(UINT message, WPARAM w, LPARAM l)>;
+
+    // className names this clock alone, so that a second start finds it.
+    ClockWindow(ClockApp& app, const PictureSet& pictures, DeviceScale scale, const std::wstring& className,
+                SystemMessages systemMessages);
+    ClockWindow(const ClockWindow&) = delete;
+    ClockWindow& operator=(const ClockWindow&) = delete;
+    ~ClockWindow();
+
+    HWND handle() const { return window_; }
+
+    // Brings the screen up to the model: place, size, visibility, and the
+    // rectangles of the face that changed.
+    void Present();
+
+    void SetRevealTimerEnabled(bool enabled);
+
+    // The pointer where the message being handled was sent, in the clock's
+    // desktop pixels.
+    DesktopPoint MessagePoint() const;
+
+    // Messages of the program's own, sent to this window.
+    static constexpr UINT PlaceMessage = WM_APP + 1;   // the window system moved it
+    static constexpr UINT RetireMessage = WM_APP + 2;  // a window to destroy, now that none of its handlers runs
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    void Compose(const PixelRect& rect);
+    void ResizeCanvas(int width, int height);
+    void Pressed();
+    void Released(WPARAM buttons);
+
+    ClockApp& app_;
+    SystemMessages systemMessages_;
+    const MainWindowModel& model_;
+    const PictureSet& pictures_;
+    DeviceScale scale_;
+    HWND window_ = nullptr;
+    // The face as the screen shows it, in device pixels.
+    HDC canvas_ = nullptr;
+    HBITMAP canvasBitmap_ = nullptr;
+    HGDIOBJ canvasOld_ = nullptr;
+    PixelRect canvasSize_{};
+    // The place last asked for, in device pixels: asked again only when the
+    // model leaves it.
+    std::optional<PixelRect> asked_;
+    bool revealRunning_ = false;
+    ShownFrame frame_;
+};
+
+}  // namespace orvalen

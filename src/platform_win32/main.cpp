@@ -1,0 +1,30 @@
+// Orvalen on Windows: a desktop clock and calendar.
+
+#include "platform_win32/windows_api.h"
+#include <objbase.h>
+
+#include <exception>
+
+#include "platform_win32/fatal_error.h"
+#include "platform_win32/one_clock.h"
+#include "platform_win32/system_facts.h"
+#include "platform_win32/win32_platform.h"
+#include "shell/same_clock.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    try {
+        // The imaging component that decodes the pictures is a COM server.
+        if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+            orvalen::ReportFatalError("Windows' component services cannot start.");
+        const orvalen::OneClock one(orvalen::SameClockName(orvalen::CurrentUser(), orvalen::GatherSettingsFacts()));
+        if (!one.First()) {
+            one.ShowFirst();
+            return 0;
+        }
+        orvalen::Win32Platform platform;
+        platform.Start(one.WindowClass());
+        platform.Run();
+    } catch (const std::exception& error) {
+        orvalen::ReportFatalError(error.what());
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform_win32/windows_api.h"
+
+#include <string>
+
+namespace orvalen {
+
+// One clock per user and settings file: the first start holds a named
+// mutex for as long as it runs (Windows lets it go when the process ends,
+// however it ends); a later one finds the first one's window and asks it to
+// show itself.
+class OneClock final {
+public:
+    // name: the core's name of this clock (SameClockName).
+    explicit OneClock(const std::string& name);
+    OneClock(const OneClock&) = delete;
+    OneClock& operator=(const OneClock&) = delete;
+    ~OneClock();
+
+    bool First() const { return first_; }
+    // The window class of this clock's window, by which a second start
+    // finds it.
+    const std::wstring& WindowClass() const { return windowClass_; }
+    // The message a second start sends the first one's window.
+    static UINT ShowMessage();
+
+    // Asks the running clock to show itself; false when no window of it
+    // appeared in time (it is still starting, or ending).
+    bool ShowFirst() const;
+
+private:
+    HANDLE mutex_;
+    bool first_;
+    std::wstring windowClass_;
+};
+
+}  // namespace orvalen

@@ -1,0 +1,129 @@
+#include "platform_win32/picture_set.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "platform_win32/fatal_error.h"
+#include "store/wide_text.h"
+
+namespace orvalen {
+namespace {
+
+std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+std::span<const unsigned char> Resource(const std::string& name) {
+    const HRSRC found = FindResourceW(nullptr, Widen(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    if (!found) return {};
+    const HGLOBAL loaded = LoadResource(nullptr, found);
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes) return {};
+    return {static_cast<const unsigned char*>(bytes), SizeofResource(nullptr, found)};
+}
+
+// A PNG's width and height, from its header; none where it is no PNG.
+std::optional<PixelSize> HeaderSize(std::span<const unsigned char> png) {
+    constexpr std::array<unsigned char, 8> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    constexpr std::size_t HeaderEnd = 24;
+    if (png.size() < HeaderEnd || !std::equal(Signature.begin(), Signature.end(), png.begin())) return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        return static_cast<int>(png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]);
+    };
+    return PixelSize{number(16), number(20)};
+}
+
+template <typename Interface>
+struct Released {
+    Interface* p = nullptr;
+    ~Released() {
+        if (p) p->Release();
+    }
+};
+
+}  // namespace
+
+PictureSet::PictureSet(int density) : density_(density), source_(CreateCompatibleDC(nullptr)), decoded_(PictureCount) {
+    for (PictureId id = 0; id < PictureCount; ++id) {
+        const std::optional<PixelSize> size = HeaderSize(Resource(Named(id)));
+        const PixelSize logical = PictureSize(id);
+        const PixelSize expected{logical.width * density_, logical.height * density_};
+        if (!size) throw std::runtime_error("The picture " + Named(id) + " is missing.");
+        if (*size != expected)
+            throw std::runtime_error("The picture " + Named(id) + " is " + SizeText(size->width, size->height) +
+                                     " pixels; it must be " + SizeText(expected.width, expected.height) + ".");
+    }
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory_))))
+        throw std::runtime_error("Windows' imaging component is missing: the pictures cannot be shown.");
+}
+
+PictureSet::~PictureSet() {
+    for (const Decoded& picture : decoded_)
+        if (picture.bitmap) DeleteObject(picture.bitmap);
+    DeleteDC(source_);
+    factory_->Release();
+}
+
+// The picture's path under the assets, as messages name it and as the
+// program's resources are named.
+std::string PictureSet::Named(PictureId id) const {
+    return (density_ == 2 ? "assets/2x/" : "assets/") + PictureFile(id);
+}
+
+const PictureSet::Decoded& PictureSet::Get(PictureId id) const {
+    Decoded& picture = decoded_[id];
+    if (picture.bitmap) return picture;
+    const std::span<const unsigned char> png = Resource(Named(id));
+    Released<IWICStream> stream;
+    Released<IWICBitmapDecoder> decoder;
+    Released<IWICBitmapFrameDecode> frame;
+    Released<IWICFormatConverter> converter;
+    UINT width = 0;
+    UINT height = 0;
+    void* bits = nullptr;
+    // The header was checked at start; only damaged data can fail here.
+    const bool decoded =
+        SUCCEEDED(factory_->CreateStream(&stream.p)) &&
+        SUCCEEDED(stream.p->InitializeFromMemory(const_cast<BYTE*>(png.data()), static_cast<DWORD>(png.size()))) &&
+        SUCCEEDED(factory_->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder.p)) &&
+        SUCCEEDED(decoder.p->GetFrame(0, &frame.p)) && SUCCEEDED(factory_->CreateFormatConverter(&converter.p)) &&
+        SUCCEEDED(converter.p->Initialize(frame.p, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+                                          WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter.p->GetSize(&width, &height));
+    if (decoded) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER),
+                          static_cast<LONG>(width),
+                          -static_cast<LONG>(height),
+                          1,
+                          32,
+                          BI_RGB,
+                          0,
+                          0,
+                          0,
+                          0,
+                          0};
+        picture.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    }
+    if (!picture.bitmap ||
+        FAILED(converter.p->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(bits))))
+        ReportFatalError("The picture " + Named(id) + " is damaged.");
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    return picture;
+}
+
+void PictureSet::Draw(HDC target, PictureId id, const PixelRect& place) const {
+    const Decoded& picture = Get(id);
+    const HGDIOBJ old = SelectObject(source_, picture.bitmap);
+    if (place.width == picture.width && place.height == picture.height) {
+        BitBlt(target, place.left, place.top, place.width, place.height, source_, 0, 0, SRCCOPY);
+    } else {
+        SetStretchBltMode(target, HALFTONE);
+        StretchBlt(target, place.left, place.top, place.width, place.height, source_, 0, 0, picture.width,
+                   picture.height, SRCCOPY);
+    }
+    SelectObject(source_, old);
+}
+
+}  // namespace orvalen

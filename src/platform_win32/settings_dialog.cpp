@@ -1,0 +1,156 @@
+#include "platform_win32/settings_dialog.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "common/words.h"
+#include "platform_win32/picture_set.h"
+#include "store/wide_text.h"
+
+namespace orvalen {
+namespace {
+
+constexpr wchar_t ClassName[] = L"OrvalenSettings";
+
+void RegisterOnce(HINSTANCE instance) {
+    static const bool registered = [instance] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+        windowClass.lpszClassName = ClassName;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    if (!registered) throw std::runtime_error("cannot register the settings dialog's window class");
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures, DeviceScale scale)
+    : app_(app), pictures_(pictures), scale_(scale) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterOnce(instance);
+    const PixelRect size = scale_.ToDevice(DialogClientArea.Pixels());
+    window_ = CreateWindowExW(0, ClassName, Widen(ProgramTitle).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, size.width,
+                              size.height, nullptr, nullptr, instance, nullptr);
+    if (!window_) throw std::runtime_error("cannot make the settings dialog: " + SystemMessage(GetLastError()));
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SettingsDialog::Procedure));
+    // Made in tab order: the style buttons, the boxes; the hot spot is no
+    // control and takes no focus.
+    for (int i = 0; i < StyleCount; ++i) {
+        const auto style = static_cast<Style>(i);
+        MakeControl(StyleButton(style), form.chosen.style == style);
+    }
+    for (int i = 0; i < OptionCount; ++i) {
+        const auto option = static_cast<Option>(i);
+        MakeControl(OptionBox(option), form.chosen[option]);
+    }
+}
+
+SettingsDialog::~SettingsDialog() {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+}
+
+// Captionless: the background picture paints the words, which name the
+// control for assistive technology.
+HWND SettingsDialog::MakeControl(DialogControl control, bool checked) {
+    const DialogControlDefinition& definition = Definition(control);
+    const PixelRect place = scale_.ToDevice(definition.place.Pixels());
+    const bool first = control == DialogControl::NormalStyle || control == DialogControl::BannerBox;
+    const DWORD kind = definition.kind == ControlKind::StyleButton ? BS_AUTORADIOBUTTON : BS_AUTOCHECKBOX;
+    const HWND button = CreateWindowExW(0, L"BUTTON", Widen(definition.words).c_str(),
+                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind | (first ? WS_GROUP : 0), place.left,
+                                        place.top, place.width, place.height, window_, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    if (!button)
+        throw std::runtime_error("cannot make the settings dialog's controls: " + SystemMessage(GetLastError()));
+    // The words stay for screen readers; nothing draws them.
+    SendMessageW(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    controls_[static_cast<int>(control)] = button;
+    return button;
+}
+
+LRESULT CALLBACK SettingsDialog::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->Handle(message, w, l) : DefWindowProcW(window, message, w, l);
+}
+
+void SettingsDialog::Present() {
+    const SettingsForm* form = app_.Dialog();
+    if (!form) return;
+    SetWindowPos(window_, nullptr, scale_.ToDevice(TwipsToPixels(form->Left)),
+                 scale_.ToDevice(TwipsToPixels(form->Top)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+DesktopPoint SettingsDialog::MessagePoint() const {
+    const DWORD position = GetMessagePos();
+    return {scale_.ToModel(static_cast<short>(LOWORD(position))), scale_.ToModel(static_cast<short>(HIWORD(position)))};
+}
+
+bool SettingsDialog::OnOk(LPARAM l) const {
+    const PixelRect ok = scale_.ToDevice(Definition(DialogControl::Ok).place.Pixels());
+    return ok.Contains({static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))});
+}
+
+void SettingsDialog::Command(HWND control) {
+    for (int i = 0; i < DialogControlCount; ++i) {
+        if (controls_[i] != control) continue;
+        const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        const DialogControlDefinition& definition = DialogControls[i];
+        if (definition.kind == ControlKind::StyleButton && checked) app_.DialogStyleChosen(static_cast<Style>(i));
+        if (definition.kind == ControlKind::OptionBox)
+            app_.DialogBoxChecked(static_cast<Option>(i - static_cast<int>(DialogControl::BannerBox)), checked);
+    }
+}
+
+LRESULT SettingsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_COMMAND:
+            if (HIWORD(w) == BN_CLICKED) Command(reinterpret_cast<HWND>(l));
+            return 0;
+        // The hot spot reports a click and starts no drag.
+        case WM_LBUTTONDOWN:
+            SetCapture(window_);
+            okPressed_ = OnOk(l);
+            dragging_ = !okPressed_;
+            if (dragging_) app_.DialogPointerPressed(MessagePoint());
+            return 0;
+        case WM_MOUSEMOVE:
+            if (dragging_) app_.DialogPointerMoved(MessagePoint());
+            return 0;
+        case WM_LBUTTONUP: {
+            ReleaseCapture();
+            const bool clicked = okPressed_ && OnOk(l);
+            okPressed_ = false;
+            if (std::exchange(dragging_, false)) app_.DialogPointerReleased();
+            if (clicked) app_.DialogOk();
+            return 0;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            SetBkColor(reinterpret_cast<HDC>(w), RGB(255, 255, 255));
+            return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            const HDC screen = BeginPaint(window_, &paint);
+            const PixelRect area = scale_.ToDevice(DialogClientArea.Pixels());
+            const RECT fill{0, 0, area.width, area.height};
+            FillRect(screen, &fill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            const PixelSize background = PictureSize(picture::DialogBackground);
+            pictures_.Draw(screen, picture::DialogBackground,
+                           scale_.ToDevice(PixelRect{0, 0, background.width, background.height}));
+            EndPaint(window_, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND: return 1;
+        // A close by the window system discards the choices.
+        case WM_CLOSE: app_.DialogClosedByWindowSystem(); return 0;
+        default: return DefWindowProcW(window_, message, w, l);
+    }
+}
+
+}  // namespace orvalen

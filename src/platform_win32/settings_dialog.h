@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform_win32/windows_api.h"
+
+#include <array>
+
+#include "dialog/dialog_controls.h"
+#include "platform_win32/device_scale.h"
+#include "shell/clock_app.h"
+
+namespace orvalen {
+
+class PictureSet;
+
+// The settings dialog on the screen: a frameless popup painted with its
+// background picture, Windows' own option buttons and check boxes, without
+// captions, over the words the picture paints, and the OK hot spot. It
+// drags by its background only; everything it is told goes to the clock.
+class SettingsDialog final {
+public:
+    SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures, DeviceScale scale);
+    SettingsDialog(const SettingsDialog&) = delete;
+    SettingsDialog& operator=(const SettingsDialog&) = delete;
+    ~SettingsDialog();
+
+    HWND handle() const { return window_; }
+
+    // Moves the window to the form's place.
+    void Present();
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    HWND MakeControl(DialogControl control, bool checked);
+    void Command(HWND control);
+    bool OnOk(LPARAM l) const;
+    DesktopPoint MessagePoint() const;
+
+    ClockApp& app_;
+    const PictureSet& pictures_;
+    DeviceScale scale_;
+    HWND window_ = nullptr;
+    std::array<HWND, DialogControlCount> controls_{};
+    bool okPressed_ = false;
+    bool dragging_ = false;
+};
+
+}  // namespace orvalen

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+
+#include "face/clock_source.h"
+#include "face/tick_schedule.h"
+
+namespace orvalen {
+
+// The wall clock now, from Windows' precise system time (which a faked
+// clock, libfaketime under Wine, fakes too).
+WallTime WallNow();
+
+// The local time from Windows' clock and its zone of the moment.
+class SystemClock final : public ClockSource {
+public:
+    LocalDateTime Now() override;
+
+    // The clock was set, or the zone changed: the next reading is worked out
+    // afresh.
+    void Changed() { second_.reset(); }
+
+private:
+    // The last second read, and its local time: a tick reads the clock
+    // twice, and two ticks fall in each second.
+    std::optional<std::time_t> second_;
+    LocalDateTime local_{};
+};
+
+}  // namespace orvalen

@@ -1,0 +1,135 @@
+#include "platform_win32/win32_platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform_win32/fatal_error.h"
+#include "platform_win32/one_clock.h"
+#include "platform_win32/system_facts.h"
+
+namespace orvalen {
+namespace {
+
+BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+    const auto rect = [](const RECT& r) { return PixelRect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
+    std::vector<std::pair<Screen, bool>>& screens = *reinterpret_cast<std::vector<std::pair<Screen, bool>>*>(data);
+    screens.push_back({{rect(info.rcMonitor), rect(info.rcWork)}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    return TRUE;
+}
+
+}  // namespace
+
+Win32Platform::Win32Platform()
+    : app_({*this, *this, *this, *this, clock_, SystemFileSystem(), *this}),
+      scale_(DeviceScale::ForDpi(GetDpiForSystem())), clockTimer_([this] { app_.ClockTick(); }) {}
+
+Win32Platform::~Win32Platform() = default;
+
+void Win32Platform::Start(const std::wstring& windowClass) {
+    app_.Run([&] {
+        pictures_ = std::make_unique<PictureSet>(scale_.Density());
+        window_ = std::make_unique<ClockWindow>(
+            app_, *pictures_, scale_, windowClass,
+            [this](UINT message, WPARAM w, LPARAM l) { return SystemMessage(message, w, l); });
+    });
+    app_.Start();
+}
+
+// The clock timer's handle is waited on with the messages, so that a tick
+// is not held up behind the queue's other timers.
+void Win32Platform::Run() {
+    const HANDLE timer = clockTimer_.handle();
+    for (;;) {
+        const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (woken == WAIT_OBJECT_0) clockTimer_.Fired();
+        DoEvents();
+    }
+}
+
+bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
+    switch (message) {
+        // The clock was set, or the zone or its rules changed: the next tick
+        // shows it, and the timer finds the true second again.
+        case WM_TIMECHANGE:
+        case WM_SETTINGCHANGE:
+            clock_.Changed();
+            clockTimer_.Aim();
+            return true;
+        case ClockWindow::RetireMessage: retired_.clear(); return true;
+        default:
+            if (message != OneClock::ShowMessage()) return false;
+            // Raised where Windows lets a program raise itself.
+            SetWindowPos(window_->handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+            SetForegroundWindow(window_->handle());
+            return true;
+    }
+}
+
+Screens Win32Platform::ScreenAreas() {
+    std::vector<std::pair<Screen, bool>> found;
+    EnumDisplayMonitors(nullptr, nullptr, &AddScreen, reinterpret_cast<LPARAM>(&found));
+    Screens screens;
+    for (const auto& [screen, primary] : found) {
+        const Screen area{scale_.ToModel(screen.geometry), scale_.ToModel(screen.available)};
+        if (primary) screens.insert(screens.begin(), area);
+        else screens.push_back(area);
+    }
+    return screens;
+}
+
+// A popup moves itself on Windows: the window system never needs the drag.
+bool Win32Platform::StartSystemMove(WindowRole) { return false; }
+
+void Win32Platform::Present() {
+    if (window_) window_->Present();
+    if (dialog_) dialog_->Present();
+}
+
+void Win32Platform::EndAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void Win32Platform::EndWithError(const std::string& message) { ReportFatalError(message); }
+
+void Win32Platform::Warn(const std::string& message) {
+    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
+    std::fflush(stderr);
+}
+
+void Win32Platform::StartClockTimer() { clockTimer_.Aim(); }
+
+void Win32Platform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
+
+void Win32Platform::CreateDialog(const SettingsForm& form) {
+    dialog_ = std::make_unique<SettingsDialog>(app_, form, *pictures_, scale_);
+}
+
+void Win32Platform::ShowDialog() {
+    dialog_->Present();
+    ShowWindow(dialog_->handle(), SW_SHOW);
+    SetForegroundWindow(dialog_->handle());
+}
+
+void Win32Platform::UnloadDialog() {
+    ShowWindow(dialog_->handle(), SW_HIDE);
+    retired_.push_back(std::move(dialog_));
+    PostMessageW(window_->handle(), ClockWindow::RetireMessage, 0, 0);
+}
+
+void Win32Platform::DoEvents() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        // Only the clock's own ends end it.
+        if (message.message == WM_QUIT) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+SettingsPlaceFacts Win32Platform::Gather() { return GatherSettingsFacts(); }
+
+}  // namespace orvalen

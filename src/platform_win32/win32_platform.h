@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform_win32/windows_api.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform_win32/clock_timer.h"
+#include "platform_win32/clock_window.h"
+#include "platform_win32/device_scale.h"
+#include "platform_win32/picture_set.h"
+#include "platform_win32/settings_dialog.h"
+#include "platform_win32/system_clock.h"
+#include "shell/clock_app.h"
+
+namespace orvalen {
+
+// The clock on Windows: the ports the clock's life asks for, over Win32's
+// windows, timers and message loop. It owns the pictures and both windows,
+// and shows what the clock's models say after every handler.
+class Win32Platform final : public WindowSystem,
+                            public Timers,
+                            public DialogHost,
+                            public EventPump,
+                            public SettingsFacts {
+public:
+    Win32Platform();
+    ~Win32Platform();
+
+    // Checks the pictures and makes the clock window, named by windowClass,
+    // then starts the clock: its load handler runs.
+    void Start(const std::wstring& windowClass);
+    // The message loop, until the end.
+    [[noreturn]] void Run();
+
+    Screens ScreenAreas() override;
+    bool StartSystemMove(WindowRole window) override;
+    void Present() override;
+    [[noreturn]] void EndAtOnce() override;
+    [[noreturn]] void EndWithError(const std::string& message) override;
+    void Warn(const std::string& message) override;
+
+    void StartClockTimer() override;
+    void SetRevealTimerEnabled(bool enabled) override;
+
+    void CreateDialog(const SettingsForm& form) override;
+    void ShowDialog() override;
+    void UnloadDialog() override;
+
+    void DoEvents() override;
+    SettingsPlaceFacts Gather() override;
+
+private:
+    bool SystemMessage(UINT message, WPARAM w, LPARAM l);
+
+    SystemClock clock_;
+    ClockApp app_;
+    DeviceScale scale_;
+    std::unique_ptr<PictureSet> pictures_;
+    std::unique_ptr<ClockWindow> window_;
+    std::unique_ptr<SettingsDialog> dialog_;
+    // Dialogs unloaded from inside their own handlers, destroyed when the
+    // message loop next runs.
+    std::vector<std::unique_ptr<SettingsDialog>> retired_;
+    ClockTimer clockTimer_;
+};
+
+}  // namespace orvalen

@@ -1,0 +1,91 @@
+// The store on Windows' own file system: what POSIX's tests cannot show
+// there, attributes instead of permission bits, and a replace that must
+// succeed over a file that is there.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "store/file_system.h"
+#include "store/line_store.h"
+#include "store/store_error.h"
+#include "store/wide_text.h"
+#include "support/recording_pump.h"
+#include "support/temp_folder.h"
+
+namespace orvalen {
+namespace {
+
+class Win32Store : public ::testing::Test {
+protected:
+    Lines Read(const std::string& path) {
+        Lines lines;
+        ReadWriteLines(path, lines, ReadMode, NormalEncoding, {SystemFileSystem(), pump});
+        return lines;
+    }
+    void Write(Lines lines, const std::string& path) {
+        ReadWriteLines(path, lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
+    }
+    DWORD AttributesOf(std::string_view name) const { return GetFileAttributesW(Widen(folder.Path(name)).c_str()); }
+    void SetAttributes(std::string_view name, DWORD attributes) const {
+        ASSERT_TRUE(SetFileAttributesW(Widen(folder.Path(name)).c_str(), attributes)) << name;
+    }
+
+    testing::TempFolder folder;
+    testing::RecordingPump pump;
+};
+
+// The C runtime's rename refuses to replace a file, so every save after
+// the first would fail.
+TEST_F(Win32Store, EverySaveReplacesTheFileAndLeavesItShown) {
+    for (const char* word : {"first", "second", "third"}) {
+        Write({word}, folder.Path("setting.dat"));
+        EXPECT_EQ(folder.Read("setting.dat"), std::string(word) + "\r\n");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"setting.dat"}) << word;
+        EXPECT_EQ(AttributesOf("setting.dat") & FILE_ATTRIBUTE_HIDDEN, 0u) << word;
+        EXPECT_EQ(Read(folder.Path("setting.dat")), Lines{word});
+    }
+}
+
+TEST_F(Win32Store, TheAttributeResetLetsAReadOnlyFileBeRewritten) {
+    folder.Write("setting.dat", "old\r\n");
+    SetAttributes("setting.dat", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE);
+    Write({"new"}, folder.Path("setting.dat"));
+    EXPECT_EQ(folder.Read("setting.dat"), "new\r\n");
+    EXPECT_EQ(AttributesOf("setting.dat") & FILE_ATTRIBUTE_READONLY, 0u);
+}
+
+TEST_F(Win32Store, HiddenAndSystemFilesAndFoldersDoNotMatch) {
+    for (const char* name : {"hidden.dat", "system.dat", "plain.dat", "read-only.dat"}) folder.Write(name, name);
+    SetAttributes("hidden.dat", FILE_ATTRIBUTE_HIDDEN);
+    SetAttributes("system.dat", FILE_ATTRIBUTE_SYSTEM);
+    SetAttributes("read-only.dat", FILE_ATTRIBUTE_READONLY);
+    folder.MakeFolder("folder.dat");
+    EXPECT_EQ(Read(folder.Path("*.dat")), (Lines{"plain.dat", "read-only.dat"}));
+    EXPECT_EQ(CheckFileExists(folder.Path("hidden.dat"), SystemFileSystem()), FileMissing);
+}
+
+TEST_F(Win32Store, AnyFolderNameHoldsTheFile) {
+    const std::string name = "\xc3\x96rvalen \xe6\x99\x82\xe8\xa8\x88";  // Örvalen 時計
+    // Made through the wide API: a narrow name would be read in the ANSI code page.
+    ASSERT_TRUE(CreateDirectoryW(Widen(folder.Path(name)).c_str(), nullptr));
+    const std::string path = folder.Path(name + "/setting.dat");
+    Write({"1200", "300"}, path);
+    EXPECT_EQ(Read(path), (Lines{"1200", "300"}));
+    EXPECT_TRUE(GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(Win32Store, AMissingFolderIsNamedInTheSystemsWords) {
+    try {
+        Write({"new"}, folder.Path("missing/setting.dat"));
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.path(), folder.Path("missing/setting.dat"));
+        EXPECT_EQ(error.reason(), SystemMessage(ERROR_PATH_NOT_FOUND));
+        EXPECT_FALSE(error.reason().empty());
+        EXPECT_NE(error.reason().back(), '\n');
+    }
+}
+
+}  // namespace
+}  // namespace orvalen
