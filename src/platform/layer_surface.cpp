@@ -47,16 +47,16 @@ void LayerSurface::Hide() {
     window_.hide();
 }
 
-// A surface that had a role takes one again only unmapped: Qt's hide
-// unmaps it, or makes the next show a new surface.
+// Qt makes the surface with the native window, and anew at a show after a
+// hide; either way the role comes before Qt's first buffer.
 void LayerSurface::MakeOn(QScreen* screen, const PixelRect& place) {
     if (role_ != nullptr) Hide();
     screen_ = screen;
     origin_ = FromQRect(screen->geometry()).TopLeft();
     window_.winId();
-    GiveRole(place);
+    if (QtWaylandSurfaceOf(*window_.windowHandle()) != nullptr) GiveRole(place);
     window_.show();
-    if (QtWaylandSurfaceOf(*window_.windowHandle()) == surface_) return;
+    if (role_ != nullptr && QtWaylandSurfaceOf(*window_.windowHandle()) == surface_) return;
     DropRole();
     GiveRole(place);
 }

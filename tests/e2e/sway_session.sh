@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The clock under sway, a tiling Wayland compositor, through its Xwayland:
-# headless, as an unprivileged user of the test's own. sway floats a window
+# The clock under sway, a tiling Wayland compositor, through its Xwayland,
+# as ORVALEN_WINDOW=x11 chooses: headless, as an unprivileged user of the
+# test's own (the clock's own choice there, a layer surface, is
+# layer_session.sh's). sway floats a window
 # whose size is fixed, without a frame, centres it and ignores the moves it
 # asks for. The clock then hands a drag to sway's own move (through a
 # pointer device on sway's seat), but not a click, and saves the place where
@@ -20,7 +22,8 @@ sway_window() {
 }
 
 remote_pointer_start "$SeatPointer"
-e2e_start place "$Time" 1500 750 normal off on off
+e2e_prepare place 1500 750 normal off on off
+e2e_launch "$Time" env ORVALEN_WINDOW=x11
 check_eq "the clock takes the X11 path" xcb "$(qt_platform_of "$APP_PID")"
 check_eq "sway floats it at its size, without a frame" "floating_con 283x386 frameless" "$(sway_window "$APP_WID")"
 log "sway placed it at $(geometry "$APP_WID")"
