@@ -7,16 +7,12 @@
 #include "platform/wayland_protocol.h"
 
 namespace orvalen {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 LayerPointer::LayerPointer(const LayerShell& shell, wl_proxy* seat, std::uint32_t seatVersion,
                            wl_proxy* relativePointers)
     : shell_(shell), relativePointers_(relativePointers), frames_(seatVersion >= wayland::PointerFramesSince) {
-    static const wayland::SeatListener seatListener{Capabilities,
-                                                    [](void*, wl_proxy*, const char*) {}};
+    static const wayland::SeatListener seatListener{Capabilities, [](void*, wl_proxy*, const char*) {}};
     shell_.Wayland().addListener(seat, Handlers(seatListener), this);
 }
 

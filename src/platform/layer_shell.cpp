@@ -27,8 +27,7 @@ LayerShell::LayerShell(std::unique_ptr<WaylandLibrary> wayland, wl_display* disp
     static const wayland::RegistryListener listener{Announced, [](void*, wl_proxy*, std::uint32_t) {}};
     wayland_->addListener(registry_, Handlers(listener), this);
     Roundtrip();
-    if (seat_ != nullptr)
-        pointer_ = std::make_unique<LayerPointer>(*this, seat_, seatVersion_, relativePointers_);
+    if (seat_ != nullptr) pointer_ = std::make_unique<LayerPointer>(*this, seat_, seatVersion_, relativePointers_);
     Roundtrip();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                      [this] { Dispatch(); });

@@ -25,8 +25,7 @@ QScreen* ScreenWithArea(const std::optional<PixelRect>& area) {
 
 }  // namespace
 
-LayerSurface::LayerSurface(LayerShell& shell, QWidget& window, wayland::Layer layer, bool keyboard,
-                           Listener listener)
+LayerSurface::LayerSurface(LayerShell& shell, QWidget& window, wayland::Layer layer, bool keyboard, Listener listener)
     : shell_(shell), window_(window), layer_(layer), keyboard_(keyboard), listener_(std::move(listener)) {
     shell_.Pointer().Track(*this);
 }
@@ -103,14 +102,14 @@ void LayerSurface::Send(const PixelRect& place) {
 }
 
 void LayerSurface::Size(const PixelRect& place) const {
-    shell_.Wayland().Request(role_, wayland::SetSize, {WireUint(static_cast<std::uint32_t>(place.width)),
-                                                       WireUint(static_cast<std::uint32_t>(place.height))});
+    shell_.Wayland().Request(
+        role_, wayland::SetSize,
+        {WireUint(static_cast<std::uint32_t>(place.width)), WireUint(static_cast<std::uint32_t>(place.height))});
 }
 
 void LayerSurface::Margins(const PixelRect& place) const {
-    shell_.Wayland().Request(
-        role_, wayland::SetMargin,
-        {WireInt(place.top - origin_.y), WireInt(0), WireInt(0), WireInt(place.left - origin_.x)});
+    shell_.Wayland().Request(role_, wayland::SetMargin,
+                             {WireInt(place.top - origin_.y), WireInt(0), WireInt(0), WireInt(place.left - origin_.x)});
 }
 
 // The change applies with a commit of the surface; the compositor's
@@ -142,8 +141,7 @@ void LayerSurface::Confirmed(void* data, wl_proxy* callback, std::uint32_t) {
     if (self->Moving()) return;
     self->standing_ = self->asked_.TopLeft();
     QMetaObject::invokeMethod(
-        &self->window_, [stands = self->listener_.stands, at = self->standing_] { stands(at); },
-        Qt::QueuedConnection);
+        &self->window_, [stands = self->listener_.stands, at = self->standing_] { stands(at); }, Qt::QueuedConnection);
 }
 
 }  // namespace orvalen

@@ -27,8 +27,8 @@ std::vector<std::string> WaylandGlobals() {
     wl_display* display = wayland->displayConnect(nullptr);
     if (display == nullptr) return {};
     std::vector<std::string> names;
-    wl_proxy* registry = wayland->Request(reinterpret_cast<wl_proxy*>(display), GetRegistry, {WireNewId()},
-                                          wayland->registry, 1);
+    wl_proxy* registry =
+        wayland->Request(reinterpret_cast<wl_proxy*>(display), GetRegistry, {WireNewId()}, wayland->registry, 1);
     wayland->addListener(registry, Handlers(NameCollector), &names);
     if (wayland->roundtrip(display) < 0) names.clear();
     wayland->destroyProxy(registry);

@@ -42,8 +42,8 @@ const wl_message relativePointerEvents[] = {{"relative_motion", "uuffff", noType
 
 const wl_interface LayerShell{"zwlr_layer_shell_v1", 4, 2, layerShellRequests, 0, nullptr};
 const wl_interface LayerSurface{"zwlr_layer_surface_v1", 4, 9, layerSurfaceRequests, 2, layerSurfaceEvents};
-const wl_interface RelativePointerManager{"zwp_relative_pointer_manager_v1", 1, 2, relativePointerManagerRequests,
-                                          0, nullptr};
+const wl_interface RelativePointerManager{"zwp_relative_pointer_manager_v1", 1, 2,
+                                          relativePointerManagerRequests,    0, nullptr};
 const wl_interface RelativePointer{"zwp_relative_pointer_v1", 1, 1, relativePointerRequests, 1, relativePointerEvents};
 
 void LinkProtocols(const WaylandLibrary& library) {

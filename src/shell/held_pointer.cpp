@@ -17,8 +17,7 @@ void HeldPointer::Learn(const HeldMotion& motion) {
     if (rule_ != Origin::Unknown || motion.surfaceMoved == PixelPoint{}) return;
     const SurfacePoint& pointer = motion.relativeMotion;
     const bool fromPress = Near(motion.localChange, pointer.x, pointer.y);
-    const bool fromNow =
-        Near(motion.localChange, pointer.x - motion.surfaceMoved.x, pointer.y - motion.surfaceMoved.y);
+    const bool fromNow = Near(motion.localChange, pointer.x - motion.surfaceMoved.x, pointer.y - motion.surfaceMoved.y);
     if (fromPress != fromNow) rule_ = fromPress ? Origin::WherePressed : Origin::WhereStandsNow;
 }
 
