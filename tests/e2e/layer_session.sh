@@ -88,9 +88,13 @@ check "the strip comes out for the dialog" wait_until 3 strip_at 237 141
 click_at 300 $((141 + ${Face#* } + 10))
 pointer_to 1000 1000
 check "the strip's click opens the dialog below the clock" wait_until 5 dialog_at 237 $((141 + ${Face#* }))
-click_at $((237 + ${DialogOk% *})) $((141 + ${Face#* } + ${DialogOk#* }))
+# Dragged by its background, beside its heading, it follows to the pixel.
+drag 1 $((237 + 200)) $((141 + ${Face#* } + 30)) 50 30
 pointer_to 1000 1000
-check "OK closes it" wait_until 5 no_dialog_at 237 $((141 + ${Face#* }))
+check "the dialog follows a drag of its background" wait_until 5 dialog_at 287 $((141 + ${Face#* } + 30))
+click_at $((287 + ${DialogOk% *})) $((141 + ${Face#* } + 30 + ${DialogOk#* }))
+pointer_to 1000 1000
+check "OK closes it" wait_until 5 no_dialog_at 287 $((141 + ${Face#* } + 30))
 
 # A second output to the right of the first takes a clock dragged onto it.
 swaymsg create_output >/dev/null && swaymsg output HEADLESS-2 resolution 1024x768 position 1600 0 >/dev/null ||
@@ -98,6 +102,13 @@ swaymsg create_output >/dev/null && swaymsg output HEADLESS-2 resolution 1024x76
 drag 1 300 200 $((1700 - 237)) $((100 - 141))
 check "a clock dragged onto the second output stands there" stands_at 1700 100
 saves 1700 100 "the place on the second output" $((1700 * 15)) $((100 * 15)) normal off on off
+launch
+check "the next start stands on the second output" stands_at 1700 100
+# That output moved away to the right, no output shows the clock: it
+# comes back to its first place.
+swaymsg output HEADLESS-2 position 3000 0 >/dev/null || die "sway did not move its second output"
+check "a clock that no output shows comes back to its first place" stands_at 353 236
+kill "$APP_PID"
 
 # The panel's exclusive zone, which keeps windows below it, does not push
 # the clock down by its height.
