@@ -132,6 +132,8 @@ SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QP
         const auto style = static_cast<Style>(i);
         auto* button = Captionless<QRadioButton>(this, StyleButton(style), form.chosen.style == style);
         styles_.addButton(button, i);
+        // The keyboard starts at the chosen style, as in every dialog of choices.
+        if (form.chosen.style == style) button->setFocus();
         connect(button, &QRadioButton::toggled, this, [this, style](bool on) {
             if (on) app_.DialogStyleChosen(style);
         });

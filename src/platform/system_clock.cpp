@@ -1,5 +1,6 @@
 #include "platform/system_clock.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <chrono>
 #include <ctime>
@@ -18,10 +19,7 @@ constexpr int SettleMs = 300;
 
 SystemClock::SystemClock() {
     if (qEnvironmentVariableIsSet("TZ")) return;
-    // The folder tells when the file is replaced or removed; the file, when
-    // it is rewritten in place.
-    zoneFiles_.addPath(QStringLiteral("/etc"));
-    zoneFiles_.addPath(ZoneFile);
+    WatchZoneFiles();
     const auto changed = [this] { ZoneFileChanged(); };
     QObject::connect(&zoneFiles_, &QFileSystemWatcher::directoryChanged, &zoneFiles_, changed);
     QObject::connect(&zoneFiles_, &QFileSystemWatcher::fileChanged, &zoneFiles_, changed);
@@ -50,9 +48,32 @@ void SystemClock::ZoneFileChanged() {
     settle_.start();
 }
 
+// /etc tells when the zone file is removed, replaced or linked anew; the
+// file, followed through its links, when it is rewritten in place; the
+// folder of the file it links to, when the file is replaced there; and that
+// folder's parent, when the folder is. Each is watched anew when the file it
+// stands for is a new one.
+void SystemClock::WatchZoneFiles() {
+    const QString target = QFileInfo(ZoneFile).canonicalFilePath();
+    QStringList folders{QStringLiteral("/etc")};
+    if (!target.isEmpty()) {
+        // Qt is not told when a watched folder itself is renamed: its
+        // parent is.
+        const QDir folder = QFileInfo(target).absoluteDir();
+        folders << folder.absolutePath() << QFileInfo(folder.absolutePath()).absolutePath();
+    }
+    for (const QString& folder : zoneFiles_.directories())
+        if (!folders.contains(folder)) zoneFiles_.removePath(folder);
+    for (const QString& folder : folders)
+        if (!zoneFiles_.directories().contains(folder)) zoneFiles_.addPath(folder);
+    if (target == watchedTarget_ && zoneFiles_.files().contains(ZoneFile)) return;
+    if (zoneFiles_.files().contains(ZoneFile)) zoneFiles_.removePath(ZoneFile);
+    if (!target.isEmpty()) zoneFiles_.addPath(ZoneFile);
+    watchedTarget_ = target;
+}
+
 void SystemClock::ReadZone() {
-    // A replaced file is a new one to watch.
-    if (!zoneFiles_.files().contains(ZoneFile) && QFileInfo::exists(ZoneFile)) zoneFiles_.addPath(ZoneFile);
+    WatchZoneFiles();
     // The C library reads the zone once; tzset reads it again when the file
     // has changed since.
     tzset();

@@ -22,8 +22,10 @@ public:
 private:
     void ZoneFileChanged();
     void ReadZone();
+    void WatchZoneFiles();
 
     QFileSystemWatcher zoneFiles_;
+    QString watchedTarget_;  // the file /etc/localtime stood for when watched
     QTimer settle_;
     // The last second read, and its local time: a tick reads the clock
     // twice, and two ticks fall in each second.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a screen reader hears, over the accessibility bus: the clock's time,
-# date and weekday, which change at the minute and only then, and the
-# dialog's controls by the words painted beside them, applied by the press
-# action of OK. The wall clock stands still, and the script steps it.
+# date and weekday, which change at the minute and only then, its two
+# actions, and the dialog's controls by the words painted beside them,
+# applied by the press action of OK. Then the same without a mouse, by the
+# keys alone. The wall clock stands still, and the script steps it.
 # Usage: accessibility.sh ORVALEN_BINARY ASSETS_FOLDER
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 Helper=$(dirname "${BASH_SOURCE[0]}")/accessibility.py
@@ -36,6 +37,8 @@ log "the clock, as a screen reader sees it:"
 at_spi tree "$APP_PID" | tee "$E2E_WORK/clock-tree" >&2
 # Qt's bridge calls a window a frame, or from later versions a window.
 check "the clock is a window named by its title" grep -qE "^  (frame|window) \| Orvalen \| 18:10" "$E2E_WORK/clock-tree"
+check "it offers to open the settings and to save and close" \
+    grep -qE "^  (frame|window) \| Orvalen \| .* \| actions: open settings, save and close$" "$E2E_WORK/clock-tree"
 
 # A listener hears every change of a description while the wall clock steps
 # through the last second of the minute, which turns the dial, into the next.
@@ -50,13 +53,18 @@ check "the dial shows second 59" wait_for_face "$APP_WID" 128 335 dial/118.png
 check "the seconds leave the words as they were" description_is "18:10, 2003/04/19, Sat"
 set_clock "2003-04-19 18:11:00"
 check "the next minute changes them" wait_until 3 description_is "18:11, 2003/04/19, Sat"
+wait_until 5 grep -q "18:11" "$Heard" || fail "the listener heard no change to 18:11 within 5 s"
+# A second for a change that should not come, not a wait for anything.
 sleep 1
 kill "$listener" 2>/dev/null
 wait "$listener"
 check_eq "one change reached the listener, at the minute" "Orvalen: 18:11, 2003/04/19, Sat" \
     "$(grep -v '^listening$' "$Heard" | tr '\n' ';' | sed 's/;$//')"
 
-must_open_dialog "the strip's click opens the dialog" 386
+check "the settings are opened by the clock's action" at_spi press "$APP_PID" Orvalen "open settings"
+check "the dialog shows" wait_until 3 has_other_window
+dialog=$(other_windows | head -n1)
+check_eq "below the clock" "353 622 295 171" "$(geometry "$dialog")"
 log "with the dialog open:"
 at_spi tree "$APP_PID" | tee "$E2E_WORK/dialog-tree" >&2
 while IFS= read -r control; do
@@ -83,5 +91,26 @@ check "with 12-hour time: 6 pm" wait_for_face "$APP_WID" 0 56 marks/pm-bright.pn
 check "the words take the 12-hour form" wait_until 3 description_is "6:11 pm, 2003/04/19, Sat"
 log "after OK:"
 at_spi tree "$APP_PID" >&2
+
+# Without a mouse: the Menu key on the clock opens the settings; in the
+# dialog the arrows pick a style, Tab goes on through the boxes to OK, and
+# Space presses it. Return, Escape and Enter on OK do nothing: the dialog
+# is still there to take the am/pm box's change after them.
+xdotool windowfocus --sync "$APP_WID"
+xdotool key Menu
+check "the Menu key opens the settings" wait_until 3 has_other_window
+dialog=$(other_windows | head -n1)
+check "the dialog has the keyboard" wait_until 3 focus_is "$dialog"
+xdotool key Down Tab Tab Tab Tab Return Escape KP_Enter shift+Tab space Tab space
+check "Space on OK applies and closes it" wait_until 3 no_dialog
+check_eq "the emblem style, picked by the arrow key" 283x285 "$(size_of "$APP_WID")"
+xdotool windowfocus --sync "$APP_WID"
+xdotool key shift+F10
+check "Shift+F10 opens the settings too" wait_until 3 has_other_window
+
+check "the clock's other action saves and closes it" at_spi press "$APP_PID" Orvalen "save and close"
+check_exit "it ends" 0 5
+check "setting.dat holds the emblem style, the am/pm box unticked after Return, Escape and Enter" \
+    file_is "$APP_DIR/setting.dat" 5295 3540 emblem off on off
 
 e2e_finish

@@ -8,6 +8,12 @@ e2e_init "$1" "$2" openbox
 command -v xev >/dev/null || die "missing tool: xev"
 Time="2003-04-19 18:10:39"
 
+# The window xev made with -name Typing, in $typing.
+typing_window_appeared() {
+    typing=$(xdotool search --onlyvisible --name '^Typing$' 2>/dev/null | head -n1)
+    [[ -n $typing ]]
+}
+
 # A window the user types in, which openbox gives the keyboard as it maps it.
 xev -name Typing -geometry 300x200+800+100 >/dev/null 2>&1 &
 E2E_PIDS+=($!)
@@ -21,7 +27,7 @@ check "the clock shows" wait_for_face "$APP_WID" 32 320 large-digits/8.png
 check "the clock leaves the keyboard where it was" focus_is "$typing"
 check_eq "and the active window too" "$typing" "$(xdotool getactivewindow 2>/dev/null)"
 
-xdotool windowactivate --sync "$APP_WID" 2>/dev/null
+xdotool windowactivate "$APP_WID" 2>/dev/null
 check "the clock takes the keyboard when the user gives it" wait_until 3 focus_is "$APP_WID"
 xdotool key alt+F4
 check_exit "Alt+F4 ends the clock at once, with status 0" 0 2

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The clock under a real window manager on X11: openbox on Xvfb, or GNOME's
-# compositor (headless mutter) through its Xwayland. Both leave the clock's
-# place to the clock: it stands where setting.dat says, a drag moves it
-# exactly, the dialog opens by its lower-left corner, a double-click saves.
-# The window manager's own close of the dialog discards its choices.
-# Usage: desktop_session.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL openbox|mutter
+# The clock under a real window manager on X11: openbox or kwin_x11 on Xvfb,
+# or GNOME's compositor (headless mutter) through its Xwayland. Each leaves
+# the clock's place to the clock: it stands where setting.dat says, a drag
+# moves it exactly, the dialog opens by its lower-left corner, a double-click
+# saves. None marks it as demanding attention, though it shows without
+# taking the keyboard. The window manager's own close of the dialog discards
+# its choices.
+# Usage: desktop_session.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL openbox|kwin|mutter
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 Session=$6
 e2e_init "$1" "$2" "$Session"
@@ -18,6 +20,7 @@ e2e_start place "$Time" 1500 750 normal off on off
 check_eq "$Session: the clock takes the X11 path" xcb "$(qt_platform_of "$APP_PID")"
 check "$Session: the window manager manages it" xdotool get_desktop_for_window "$APP_WID" >/dev/null
 check_eq "$Session: the saved place is honoured" "100 50 283 386" "$(geometry "$APP_WID")"
+check "$Session: it asks for no attention" wait_until 3 asks_no_attention "$APP_WID"
 # Xwayland gives no picture of its root back, but may give the window's.
 if import -window "$APP_WID" "$E2E_WORK/probe.png" 2>/dev/null; then
     check "$Session: the face shows" wait_for_face "$APP_WID" 32 320 large-digits/8.png
@@ -30,12 +33,14 @@ else
     log "note: this X server gives no pixels of the window back; the face is not compared"
 fi
 
+check "$Session: nor does it later" asks_no_attention "$APP_WID"
+
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 drag 1 "$x" "$y" 137 91
-check_eq "$Session: a drag moves the clock exactly" "237 141" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
+check_eq_within 3 "$Session: a drag moves the clock exactly" "237 141" place_of "$APP_WID"
 
 must_open_dialog "$Session: the strip's click opens the dialog" 386
-check_eq "$Session: the dialog opens at the clock's lower-left corner" "237 527 295 171" "$(geometry "$dialog")"
+check_eq_within 3 "$Session: the dialog opens at the clock's lower-left corner" "237 527 295 171" geometry "$dialog"
 
 # The window manager's own close of the dialog discards its choices. Keys
 # that xdotool sends through Xwayland reach only X clients, never mutter's

@@ -8,7 +8,7 @@ e2e_init "$1" "$2"
 # Saturday 2003-04-19, 18:10:39: the example second of the clock.
 e2e_start saturday "2003-04-19 18:10:39"
 check_eq "first start: design place, normal size" "353 236 283 386" "$(geometry "$APP_WID")"
-wait_for_face "$APP_WID" 32 320 large-digits/8.png
+check "saturday: the face shows" wait_for_face "$APP_WID" 32 320 large-digits/8.png
 check_slots "18:10:39 Sat 2003/04/19" <<'EOF'
 0 0 title-bar.png 283 28            # title bar, cut by the emblem below and the right edge
 0 28 emblem.png 283 284             # emblem, its last column beyond the right edge
@@ -34,7 +34,8 @@ check_slots "18:10:39 Sat 2003/04/19" <<'EOF'
 216 364 weekdays/fri-dim.png        # Fri dim
 252 364 weekdays/sat-bright.png 31 21   # Sat bright, cut by the right edge
 EOF
-# The wall clock must really stand still, or every check above is luck.
+# The wall clock must really stand still, or every check above is luck:
+# more than a second passes, with nothing to wait for.
 sleep 1.2
 shot "$APP_WID"
 check "clock frozen: dial still at frame 78 after more than a second" region_is 128 335 dial/78.png
@@ -44,7 +45,7 @@ cp "$E2E_WORK/face.png" "$E2E_WORK/server-drawn.png"
 # Drawn by Qt's painter, as on platforms without an X server, the face is
 # the same to the pixel.
 ORVALEN_CLIENT_PAINTING=1 e2e_start client-painted "2003-04-19 18:10:39"
-wait_for_face "$APP_WID" 32 320 large-digits/8.png
+check "client-painted: the face shows" wait_for_face "$APP_WID" 32 320 large-digits/8.png
 check "the painter draws the face the server draws" \
     test "$(compare -metric AE "$E2E_WORK/face.png" "$E2E_WORK/server-drawn.png" null: 2>&1)" = 0
 kill "$APP_PID"
@@ -52,7 +53,7 @@ kill "$APP_PID"
 # A morning hour has no leading zero; December 31 is the last entry of the
 # number bank; Wednesday lights the fourth label.
 e2e_start wednesday "2003-12-31 09:05:07"
-wait_for_face "$APP_WID" 32 320 large-digits/9.png
+check "wednesday: the face shows" wait_for_face "$APP_WID" 32 320 large-digits/9.png
 check_slots "9:05:07 Wed 2003/12/31" <<'EOF'
 4 320 large-digits/blank.png        # hour tens blank
 32 320 large-digits/9.png           # hour units
@@ -72,7 +73,7 @@ kill "$APP_PID"
 
 # Just after midnight on a Monday: the wide Monday label lies under Tuesday's.
 e2e_start monday "2003-04-21 00:30:00"
-wait_for_face "$APP_WID" 72 320 large-digits/3.png
+check "monday: the face shows" wait_for_face "$APP_WID" 72 320 large-digits/3.png
 check_slots "0:30:00 Mon 2003/04/21" <<'EOF'
 4 320 large-digits/blank.png        # hour tens blank
 32 320 large-digits/0.png           # hour units

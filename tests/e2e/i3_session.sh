@@ -19,8 +19,8 @@ i3_window() {
 e2e_start place "$Time" 1500 750 normal off on off
 check_eq "the clock takes the X11 path" xcb "$(qt_platform_of "$APP_PID")"
 check_eq "i3 floats it at its size, without a frame" "auto_on none 283x386" "$(i3_window "$APP_WID")"
-wait_until 2 geometry_is "$APP_WID" "100 50 283 386"
-check_eq "it stands exactly at its saved place" "100 50 283 386" "$(geometry "$APP_WID")"
+check_eq_within 2 "it stands exactly at its saved place" "100 50 283 386" geometry "$APP_WID"
+check "it asks for no attention" asks_no_attention "$APP_WID"
 check "the face shows" wait_for_face "$APP_WID" 32 320 large-digits/8.png
 check_slots "face" <<'EOF_SLOTS'
 0 0 title-bar.png 283 28            # title bar, with no frame over it
@@ -29,18 +29,17 @@ EOF_SLOTS
 
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 drag 1 "$x" "$y" 137 91
-check_eq "a drag moves it exactly" "237 141" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
+check_eq_within 3 "a drag moves it exactly" "237 141" place_of "$APP_WID"
 
 must_open_dialog "the strip's click opens the dialog" 386
-check_eq "i3 floats the dialog at its lower-left corner" "237 527 295 171" "$(geometry "$dialog")"
+check_eq_within 3 "i3 floats the dialog at its lower-left corner" "237 527 295 171" geometry "$dialog"
 click_client "$dialog" $DialogOk
 check "OK closes it" wait_until 3 no_dialog
 
 double_click_saves "the dragged place" 3555 2115 normal off on off
 
 e2e_start still "$Time" 3000 1500 normal off on off
-wait_until 2 geometry_is "$APP_WID" "200 100 283 386"
-check_eq "the next start stands at its place" "200 100 283 386" "$(geometry "$APP_WID")"
+check_eq_within 2 "the next start stands at its place" "200 100 283 386" geometry "$APP_WID"
 double_click_saves "the place it started with" 3000 1500 normal off on off
 
 e2e_finish

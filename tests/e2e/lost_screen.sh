@@ -40,19 +40,19 @@ if [[ $Session == xvfb ]]; then
 else
     check "$Session: the clock comes back onto the screen" wait_until 3 left_edge_shows
 fi
-sleep 0.5
+place_settles "$APP_WID" || fail "$Session: the clock still moved after 10 s"
 check "$Session: the clock still runs" still_running 0
 log "$Session: the clock came back to $(geometry "$APP_WID")"
 
 read -r gx gy _ <<<"$(geometry "$APP_WID")"
 read -r x y <<<"$(at_client "$APP_WID" 10 150)"
 drag 1 "$x" "$y" -137 91
-check_eq "$Session: a drag from there moves it exactly" "$((gx - 137)) $((gy + 91))" \
-    "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
+check_eq_within 3 "$Session: a drag from there moves it exactly" "$((gx - 137)) $((gy + 91))" place_of "$APP_WID"
 # A move by another program stays: the clock does not ask for its own place
 # again.
 xdotool windowmove "$APP_WID" 500 300
 check "$Session: a move from outside takes the clock there" wait_until 2 geometry_is "$APP_WID" "500 300 283 407"
+# Time for a wrong move back to show, not a wait for anything.
 sleep 2
 check_eq "$Session: and it stays there" "500 300" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
 double_click_saves "$Session: the place it came back to, dragged, then moved from outside" 7500 4500 normal off on off

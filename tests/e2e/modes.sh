@@ -17,7 +17,7 @@ mode_case() {
     e2e_start "$name" "$Time" 1500 1500 "$@"
     check_eq "$name ($*): window size" "$size" "$(size_of "$APP_WID")"
     read -r -a first <<<"${rows%%#*}"
-    wait_for_face "$APP_WID" "${first[@]}"
+    check "$name: the face shows" wait_for_face "$APP_WID" "${first[@]}"
     check_slots "$name" <<<"$rows"
     kill "$APP_PID"
 }

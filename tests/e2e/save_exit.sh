@@ -56,9 +56,8 @@ check "double-click on the reveal strip does not end the program" still_running 
 check "the strip's click opened the dialog" wait_until 3 has_other_window
 dialog=$(other_windows)
 if [[ -n $dialog ]]; then
-    read -r dx dy _ <<<"$(geometry "$dialog")"
-    click_at $((dx + 20)) $((dy + 90))  # the smart style, never applied
-    sleep 0.5
+    check "the smart style takes the click" click_changes "$dialog" 20 90  # never applied
+    sleep $NoDoubleClickSeconds
     double_click_at $((wx + 140)) $((wy + 150))
     check_exit "double-click with the dialog open ends the program" 0 5
     check "the open dialog's choice is not saved" file_is "$APP_DIR/setting.dat" 5295 3540 normal off on off

@@ -16,8 +16,7 @@ xrandr --setmonitor right 1024/271x768/203+1280+0 none >/dev/null
 e2e_start right "$Time" 33000 1500 normal off on off
 check_eq "a place on the right screen is restored exactly" "2200 100 283 386" "$(geometry "$APP_WID")"
 check "the strip's click opens the dialog" open_dialog 386
-check_eq "the dialog opens below the clock, inside the right screen" "2009 486" \
-    "$(geometry "$dialog" | cut -d' ' -f1,2)"
+check_eq_within 3 "the dialog opens below the clock, inside the right screen" "2009 486" place_of "$dialog"
 click_client "$dialog" $DialogOk
 check "OK closes it" wait_until 3 no_dialog
 double_click_at 2340 250

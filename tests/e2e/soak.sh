@@ -32,13 +32,17 @@ soak_round() {
     wait_until 3 no_dialog || fail "round $round: OK did not close the dialog"
 }
 
+# Rounds start two seconds apart; one that opened the dialog has often
+# waited that long already for a strip of its own.
 began=$(now_ms)
 warm=
 while (($(now_ms) - began < RealSeconds * 1000)); do
+    round_began=$(now_ms)
     soak_round
     app_ended && die "the program ended in round $round: $(cat "$APP_LOG.stderr")"
     if [[ -z $warm ]] && (($(now_ms) - began >= WarmUpSeconds * 1000)); then warm=$(rss_kib); fi
-    sleep 2
+    rest=$((2000 - ($(now_ms) - round_began)))
+    ((rest <= 0)) || sleep "$(printf '%d.%03d' $((rest / 1000)) $((rest % 1000)))"
 done
 last=$(rss_kib)
 log "rounds: $round; resident memory after warm-up ${warm} KiB, at the end ${last} KiB"

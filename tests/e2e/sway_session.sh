@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # The clock under sway, a tiling Wayland compositor, through its Xwayland,
-# as ORVALEN_WINDOW=x11 chooses: headless, as an unprivileged user of the
-# test's own (the clock's own choice there, a layer surface, is
-# layer_session.sh's). sway floats a window
-# whose size is fixed, without a frame, centres it and ignores the moves it
-# asks for. The clock then hands a drag to sway's own move (through a
+# as ORVALEN_WINDOW=x11 chooses (its own choice there, a layer surface, is
+# layer_session.sh's): headless, as an unprivileged user of the test's own.
+# sway floats a window whose size is fixed, without a frame, centres it and
+# ignores the moves it asks for. The clock then hands a drag to sway's own move (through a
 # pointer device on sway's seat), but not a click, and saves the place where
 # it then stands.
 # Usage: sway_session.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL SEAT_POINTER_TOOL
@@ -19,6 +18,15 @@ sway_window() {
     swaymsg -t get_tree | jq -r --argjson wid "$1" '.. | objects | select(.window? == $wid) |
         "\(.type) \(.rect.width)x\(.rect.height) " +
         (if (.border == "none" or .border == "csd") and .deco_rect.height == 0 then "frameless" else "framed" end)'
+}
+
+# sway_placed_it WID: the X server has the window where sway's tree says it
+# stands, at the size the program asked for last.
+sway_placed_it() {
+    local rect
+    rect=$(swaymsg -t get_tree | jq -r --argjson wid "$1" '.. | objects | select(.window? == $wid) |
+        "\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)"')
+    [[ -n $rect && $rect == "$(geometry "$1")" && $rect == *" ${2/x/ }" ]]
 }
 
 remote_pointer_start "$SeatPointer"
@@ -38,19 +46,21 @@ EOF_SLOTS
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 move_in_steps $((x - 4)) $((y - 4)) "$x" "$y" 2
 check "a move over the clock brings the strip out" wait_until 3 size_is "$APP_WID" "283x$((386 + RevealPixels))"
-sleep 0.2
+wait_until 3 sway_placed_it "$APP_WID" "283x$((386 + RevealPixels))" || fail "sway did not place the taller clock"
 read -r x0 y0 _ <<<"$(geometry "$APP_WID")"
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 # A click is no drag: sway's move must not go on without the button.
 click_at "$x" "$y"
 move_in_steps "$x" "$y" $((x - 60)) $((y - 40)) 4
 check_eq "a click leaves it where it stands" "$x0 $y0" "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
-sleep 0.5
+# The drag's press must not make a double-click with the click.
+sleep $NoDoubleClickSeconds
 drag 1 "$x" "$y" 137 91
 # sway moves the window from where its pointer is when the program hands
 # the drag over, at the drag's first pixel: from then on, to the pixel.
+check_eq_within 3 "a drag is sway's move of the clock, exact after its first pixel" "$((x0 + 136)) $((y0 + 91))" \
+    place_of "$APP_WID"
 read -r x1 y1 _ <<<"$(geometry "$APP_WID")"
-check_eq "a drag is sway's move of the clock, exact after its first pixel" "$((x0 + 136)) $((y0 + 91))" "$x1 $y1"
 check "the clock is still up" still_running 0
 
 double_click_saves "the place where it stands" $((x1 * 15)) $((y1 * 15)) normal off on off

@@ -30,11 +30,11 @@ read -r x0 y0 _ <<<"$(geometry "$APP_WID")"
 log "mutter placed the clock at ($x0, $y0)"
 read -r x y <<<"$(at_client "$APP_WID" 140 150)"
 move_in_steps $((x - 4)) $((y - 4)) "$x" "$y" 2
-check "a move over the clock reveals the strip" wait_until 3 size_is "$APP_WID" "283x$((386 + RevealPixels))"
+check "a move over the clock reveals the strip" wait_until 3 size_is "$APP_WID" "283x$((386 + RevealPixels))" ||
+    log "  mutter's last words on $APP_WID:" "$(mutter_window_lines "$APP_WID")"
 
 drag 1 "$x" "$y" 137 91
-check_eq "a drag is the compositor's move of the window" "$((x0 + 137)) $((y0 + 91))" \
-    "$(geometry "$APP_WID" | cut -d' ' -f1,2)"
+check_eq_within 3 "a drag is the compositor's move of the window" "$((x0 + 137)) $((y0 + 91))" place_of "$APP_WID"
 check "the clock is still up" still_running 0
 
 must_open_dialog "the strip's click opens the dialog" 386
