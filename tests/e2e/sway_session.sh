@@ -3,9 +3,9 @@
 # as ORVALEN_WINDOW=x11 chooses (its own choice there, a layer surface, is
 # layer_session.sh's): headless, as an unprivileged user of the test's own.
 # sway floats a window whose size is fixed, without a frame, centres it and
-# ignores the moves it asks for. The clock then hands a drag to sway's own move (through a
-# pointer device on sway's seat), but not a click, and saves the place where
-# it then stands.
+# ignores the moves it asks for. The clock then hands a drag to sway's own
+# move (through a pointer device on sway's seat), but not a click, and saves
+# the place where it then stands.
 # Usage: sway_session.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL SEAT_POINTER_TOOL
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$1" "$2" sway
