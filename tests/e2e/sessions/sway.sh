@@ -28,7 +28,7 @@ start_sway() {
         echo 'xwayland disable' >>"$E2E_WORK/sway.config"
     fi
     [[ -z ${E2E_SWAY_PANEL:-} ]] ||
-        printf '%s\n' "bar {" "position top" "height $E2E_SWAY_PANEL" "status_command true" "}" >>"$E2E_WORK/sway.config"
+        printf '%s\n' "bar {" "position top" "height $E2E_SWAY_PANEL" "}" >>"$E2E_WORK/sway.config"
     chmod 644 "$E2E_WORK/sway.config"
     "${E2E_AS_USER[@]}" env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$run" \
         WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
