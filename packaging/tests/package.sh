@@ -133,7 +133,8 @@ check "and leaves the program's folder" test "$(ls -A "$program_dir")" = orvalen
 
 apt-get purge "${apt_options[@]}" orvalen >"$E2E_WORK/purge.log" 2>&1 && installed=
 check "the package is removed, and nothing is left in /usr/lib/orvalen" test ! -e /usr/bin/orvalen -a ! -e "$program_dir" -a ! -e "$entry"
-check "removing it says nothing of a folder left behind" ! grep -q "not empty so not removed" "$E2E_WORK/purge.log"
+leaves_no_folder_behind() { ! grep -q "not empty so not removed" "$E2E_WORK/purge.log"; }
+check "removing it says nothing of a folder left behind" leaves_no_folder_behind
 check "the user's setting.dat stays" file_is "$saved" 3000 2250 normal off on off
 
 e2e_finish

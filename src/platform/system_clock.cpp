@@ -30,14 +30,7 @@ SystemClock::SystemClock() {
 
 // The same reading of the wall clock that the clock timer is aimed by, so that a tick
 // just after a whole second shows that second.
-LocalDateTime SystemClock::Now() {
-    const std::time_t second = std::chrono::floor<std::chrono::seconds>(WallNow()).count();
-    if (second != second_) {
-        local_ = LocalDateTimeAt(second);
-        second_ = second;
-    }
-    return local_;
-}
+LocalDateTime SystemClock::Now() { return localTime_.At(std::chrono::floor<std::chrono::seconds>(WallNow()).count()); }
 
 // A file being replaced (removed and copied, renamed over, linked anew) may
 // be read before it is written whole, and what was written before the watch
@@ -77,7 +70,7 @@ void SystemClock::ReadZone() {
     // The C library reads the zone once; tzset reads it again when the file
     // has changed since.
     tzset();
-    second_.reset();
+    localTime_.Forget();
 }
 
 }  // namespace orvalen

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "face/clock_source.h"
+#include "face/local_time.h"
 
 namespace orvalen {
 
@@ -27,10 +28,7 @@ private:
     QFileSystemWatcher zoneFiles_;
     QString watchedTarget_;  // the file /etc/localtime stood for when watched
     QTimer settle_;
-    // The last second read, and its local time: a tick reads the clock
-    // twice, and two ticks fall in each second.
-    std::optional<std::time_t> second_;
-    LocalDateTime local_{};
+    LocalTimeCache localTime_;
 };
 
 }  // namespace orvalen

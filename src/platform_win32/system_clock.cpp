@@ -21,13 +21,6 @@ WallTime WallNow() {
 
 // The same reading of the wall clock that the clock timer is aimed by, so
 // that a tick just after a whole second shows that second.
-LocalDateTime SystemClock::Now() {
-    const std::time_t second = std::chrono::floor<std::chrono::seconds>(WallNow()).count();
-    if (second != second_) {
-        local_ = LocalDateTimeAt(second);
-        second_ = second;
-    }
-    return local_;
-}
+LocalDateTime SystemClock::Now() { return localTime_.At(std::chrono::floor<std::chrono::seconds>(WallNow()).count()); }
 
 }  // namespace orvalen

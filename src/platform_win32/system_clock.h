@@ -1,9 +1,7 @@
 #pragma once
 
-#include <ctime>
-#include <optional>
-
 #include "face/clock_source.h"
+#include "face/local_time.h"
 #include "face/tick_schedule.h"
 
 namespace orvalen {
@@ -19,13 +17,10 @@ public:
 
     // The clock was set, or the zone changed: the next reading is worked out
     // afresh.
-    void Changed() { second_.reset(); }
+    void Changed() { localTime_.Forget(); }
 
 private:
-    // The last second read, and its local time: a tick reads the clock
-    // twice, and two ticks fall in each second.
-    std::optional<std::time_t> second_;
-    LocalDateTime local_{};
+    LocalTimeCache localTime_;
 };
 
 }  // namespace orvalen

@@ -29,6 +29,9 @@ check_eq "and the active window too" "$typing" "$(xdotool getactivewindow 2>/dev
 
 xdotool windowactivate "$APP_WID" 2>/dev/null
 check "the clock takes the keyboard when the user gives it" wait_until 3 focus_is "$APP_WID"
+# openbox's Alt+F4 closes the window it holds active, which it may name a
+# moment after the keyboard moved.
+wait_until 3 active_is "$APP_WID" || fail "openbox did not name the clock the active window"
 xdotool key alt+F4
 check_exit "Alt+F4 ends the clock at once, with status 0" 0 2
 check "no window of the clock is left" test -z "$(xdotool search --name '^Orvalen$' 2>/dev/null)"

@@ -16,6 +16,9 @@
 
 set -u
 
+# This folder, for the files the scripts share.
+E2E_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 for e2e_part in checks sessions program screenshots pointer; do
     source "$(dirname "${BASH_SOURCE[0]}")/$e2e_part.sh"
 done

@@ -124,6 +124,8 @@ place_of() {
 
 # focus_is WID: the window has the keyboard.
 focus_is() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+# active_is WID: the window manager names the window as the active one.
+active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 
 # asks_no_attention WID: no window manager marks the window as demanding
 # attention.

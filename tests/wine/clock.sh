@@ -15,31 +15,7 @@ BannerBox="170 66"
 e2e_start first "$Time"
 check_eq "first start: design place, normal size" "353 236 283 386" "$(geometry "$APP_WID")"
 check "first start: the face is drawn" wait_for_face "$APP_WID" 32 320 large-digits/8.png
-check_slots "18:10:39 Sat 2003/04/19" <<'FACE'
-0 0 title-bar.png 283 28            # title bar, cut by the emblem below and the right edge
-0 28 emblem.png 283 284             # emblem, its last column beyond the right edge
-0 312 bottom-panel.png 283 8 1 3    # bare panel between emblem and time row
-4 320 large-digits/1.png            # hour tens
-32 320 large-digits/8.png           # hour units
-60 328 colon.png                    # colon
-72 320 large-digits/1.png           # minute tens
-100 320 large-digits/0.png          # minute units
-128 335 dial/78.png                 # dial: second 39 is frame 78
-160 320 small-digits/2.png          # year 1st digit
-172 320 small-digits/0.png          # year 2nd digit
-184 320 small-digits/0.png          # year 3rd digit
-196 320 small-digits/3.png          # year 4th digit
-212 320 numbers/4.png               # month
-240 320 slash.png                   # slash
-252 320 numbers/19.png              # day
-4 364 weekdays/sun-dim.png          # Sun dim
-44 364 weekdays/mon-dim.png         # Mon dim
-88 364 weekdays/tue-dim.png         # Tue dim
-128 364 weekdays/wed-dim.png        # Wed dim
-172 364 weekdays/thu-dim.png        # Thu dim
-216 364 weekdays/fri-dim.png        # Fri dim
-252 364 weekdays/sat-bright.png 31 21   # Sat bright, cut by the right edge
-FACE
+check_slots "18:10:39 Sat 2003/04/19" <"$E2E_TESTS/saturday.slots"
 cp "$E2E_WORK/face.png" "$E2E_WORK/wine-face.png"
 
 # A second start of the same copy shows the first and ends, writing nothing.
