@@ -52,4 +52,19 @@ inline bool AnyScreenShows(const Screens& screens, const PixelRect& rect) {
            });
 }
 
+// The screen that shows most of the rectangle: the primary one when none
+// shows any of it, none when there are no screens.
+inline const Screen* ScreenShowingMost(const PixelRect& rect, const Screens& screens) {
+    const Screen* best = screens.empty() ? nullptr : &screens.front();
+    long long bestArea = 0;
+    for (const Screen& screen : screens) {
+        const long long area = screen.geometry.Intersected(rect).Area();
+        if (area > bestArea) {
+            best = &screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 }  // namespace orvalen

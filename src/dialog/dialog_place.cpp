@@ -5,19 +5,6 @@
 namespace orvalen {
 namespace {
 
-const Screen* ScreenShowingMost(const PixelRect& rect, const Screens& screens) {
-    const Screen* best = screens.empty() ? nullptr : &screens.front();
-    long long bestArea = 0;
-    for (const Screen& screen : screens) {
-        const long long area = screen.geometry.Intersected(rect).Area();
-        if (area > bestArea) {
-            best = &screen;
-            bestArea = area;
-        }
-    }
-    return best;
-}
-
 int Onto(int position, int length, int areaStart, int areaEnd) {
     return std::clamp(position, areaStart, std::max(areaStart, areaEnd - length));
 }

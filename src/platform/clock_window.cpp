@@ -9,6 +9,9 @@
 
 #include "common/words.h"
 #include "platform/attention_guard.h"
+#include "platform/layer_pointer.h"
+#include "platform/layer_shell.h"
+#include "platform/layer_surface.h"
 #include "platform/picture_set.h"
 #include "platform/place_watch.h"
 #include "platform/qt_geometry.h"
@@ -61,6 +64,11 @@ QAccessibleInterface* ClockAsWindow(const QString&, QObject* object) {
     return clock ? new ClockAccessible(clock) : nullptr;
 }
 
+Qt::WindowFlags ClockFlags(const LayerShell* layerShell) {
+    const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    return layerShell ? flags | Qt::BypassWindowManagerHint : flags;
+}
+
 // The keys desktop programs open their menu with.
 bool OpensSettings(const QKeyEvent& event) {
     return event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
@@ -68,9 +76,9 @@ bool OpensSettings(const QKeyEvent& event) {
 
 }  // namespace
 
-ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app), model_(app.Main().window), pictures_(pictures),
-      frame_(model_.elements), clockTimer_([this] {
+ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, LayerShell* layerShell)
+    : QWidget(nullptr, ClockFlags(layerShell)), app_(app), model_(app.Main().window), pictures_(pictures),
+      layerShell_(layerShell), frame_(model_.elements), clockTimer_([this] {
           app_.ClockTick();
           Describe();
       }) {
@@ -83,6 +91,12 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures)
     placeWatch_ = PlaceWatch::ForWindow(*this, [this](QPoint place, bool first, std::optional<QRect> unanswered) {
         Reported({{place.x(), place.y()}, first, unanswered ? std::optional(FromQRect(*unanswered)) : std::nullopt});
     });
+    if (layerShell_)
+        layer_ = std::make_unique<LayerSurface>(*layerShell_, *this, wayland::BottomLayer, false,
+                                                LayerSurface::Listener{[this](PixelPoint place) {
+                                                                           Reported({place, false, std::nullopt});
+                                                                       },
+                                                                       [this] { app_.ScreensChanged(); }});
     // A window's title is its accessible name. Setting the name as well
     // would bring up the screen reader bridge here, before the window is
     // asked for, where its bus round trips delay the first frame.
@@ -114,7 +128,9 @@ void ClockWindow::Present() {
     const QRect place = ToQRect(model_.Place());
     const bool showing = model_.Visible && !place.isEmpty();
     if (showing) Ask(place);
-    if (showing != isVisible()) setVisible(showing);
+    if (layer_ && showing) layer_->Present(model_.Place(), app_.Main().output.Area());
+    else if (layer_ && isVisible()) layer_->Hide();
+    else if (showing != isVisible()) setVisible(showing);
     if (changed.isEmpty()) return;
     // The server draws at once, without the detour of a paint event, into a
     // window it shows (the first expose draws all of it); a buffer of Qt's is
@@ -197,8 +213,11 @@ void ClockWindow::QueueRemainingPictures() {
 
 // On X11 the global position, which stays right while the window moves
 // under the pointer. Where the compositor places windows the model's window
-// never moves, and the global position is only a guess of Qt's.
+// never moves, and the global position is only a guess of Qt's. On the layer
+// path, where the layer's own pointer says.
 DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {
+    if (layerShell_)
+        if (const auto pointer = layerShell_->Pointer().OnDesktop()) return *pointer;
     const QPointF global = CompositorPlacesWindows() ? event.position() + ToQRect(model_.Place()).topLeft()
                                                      : event.globalPosition();
     return {global.x(), global.y()};

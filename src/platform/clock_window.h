@@ -14,6 +14,8 @@
 namespace orvalen {
 
 class AttentionGuard;
+class LayerShell;
+class LayerSurface;
 class PictureSet;
 class PlaceWatch;
 class ServerPictures;
@@ -25,7 +27,9 @@ class ClockWindow final : public QWidget, private QAccessible::ActivationObserve
     Q_OBJECT
 
 public:
-    ClockWindow(ClockApp& app, const PictureSet& pictures);
+    // On the layer path (a layer shell given) a layer surface on the
+    // bottom layer: above the desktop, below windows.
+    ClockWindow(ClockApp& app, const PictureSet& pictures, LayerShell* layerShell = nullptr);
     ~ClockWindow() override;
 
     // Brings the screen up to the model: place, size, visibility, and the
@@ -69,6 +73,8 @@ private:
     const PictureSet& pictures_;
     std::unique_ptr<ServerPictures> server_;
     std::unique_ptr<PlaceWatch> placeWatch_;
+    LayerShell* layerShell_;
+    std::unique_ptr<LayerSurface> layer_;
     std::unique_ptr<AttentionGuard> attentionGuard_;
     // The place and size last asked for, or last heard from the window
     // system: the window is asked again only when the model leaves it.

@@ -33,7 +33,7 @@ std::optional<int> AnswerArguments(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerArguments(argc, argv)) return *status;
-    orvalen::ChooseSession();
+    const orvalen::WindowPath path = orvalen::ChooseSession();
     const std::unique_ptr<QApplication> application = orvalen::OpenDisplay(argc, argv);
     // So that a desktop finds the clock's menu entry, and its name and icon, by its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVALEN_APP_ID));
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     application->setQuitOnLastWindowClosed(false);
 
     orvalen::SystemClock clock;
-    orvalen::QtPlatform platform(clock);
+    orvalen::QtPlatform platform(clock, path);
     orvalen::SingleClock single(
         QString::fromStdString(orvalen::SameClockName(std::to_string(geteuid()), platform.Gather())));
     if (!single.TakeOver()) {

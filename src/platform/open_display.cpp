@@ -5,10 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
-#include "shell/session_choice.h"
+#include "platform/wayland_globals.h"
 
 namespace orvalen {
 namespace {
@@ -50,15 +49,25 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-void ChooseSession() {
-    const char* sessionType = std::getenv("XDG_SESSION_TYPE");
+WindowPath ChooseSession() {
     const SessionFacts facts{
+        .windowChosen = Variable("ORVALEN_WINDOW"),
         .platformChosen = IsSet("QT_QPA_PLATFORM"),
-        .waylandSession = (sessionType && std::string_view(sessionType) == "wayland") || IsSet("WAYLAND_DISPLAY"),
+        .waylandSession = Variable("XDG_SESSION_TYPE") == "wayland" || IsSet("WAYLAND_DISPLAY"),
         .displayNamed = IsSet("DISPLAY"),
     };
+    const SessionChoice choice = ChooseWindowPath(facts, {XServerAnswers, WaylandGlobals});
+    if (!choice.warning.empty()) std::fprintf(stderr, "orvalen: %s\n", choice.warning.c_str());
     // Before any thread exists, so changing the environment is safe.
-    if (TakeX11Path(facts, XServerAnswers)) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    switch (choice.path) {
+        case WindowPath::LeftToQt: break;
+        case WindowPath::X11: setenv("QT_QPA_PLATFORM", "xcb", 1); break;
+        // A window that bypasses the window manager gets a bare surface,
+        // to which the clock gives the layer role itself.
+        case WindowPath::Layer: setenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1", 1); [[fallthrough]];
+        case WindowPath::Native: setenv("QT_QPA_PLATFORM", "wayland", 1); break;
+    }
+    return choice.path;
 }
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {

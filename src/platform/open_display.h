@@ -5,13 +5,15 @@
 
 #include <memory>
 
+#include "shell/session_choice.h"
+
 class QApplication;
 
 namespace orvalen {
 
-// Reads the environment and asks Qt for its X11 platform when TakeX11Path
-// says so.
-void ChooseSession();
+// Gathers what the session offers, and asks Qt for the platform of the path
+// ChooseWindowPath takes.
+WindowPath ChooseSession();
 
 // Makes the application object. Where Qt opens no display it would abort
 // with words about reinstalling; the program ends instead with

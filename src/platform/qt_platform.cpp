@@ -17,7 +17,8 @@
 
 namespace orvalen {
 
-QtPlatform::QtPlatform(ClockSource& clock) : app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}) {}
+QtPlatform::QtPlatform(ClockSource& clock, WindowPath path)
+    : app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}), path_(path) {}
 
 QtPlatform::~QtPlatform() {
     dialog_.reset();
@@ -26,9 +27,13 @@ QtPlatform::~QtPlatform() {
 
 void QtPlatform::Start() {
     app_.Run([this] {
+        if (path_ == WindowPath::Layer) {
+            layerShell_ = LayerShell::Connect();
+            if (!layerShell_) Warn("the compositor gave no layer shell after all; the clock is a window it places");
+        }
         pictures_ = std::make_unique<PictureSet>(qApp->devicePixelRatio());
-        window_ = std::make_unique<ClockWindow>(app_, *pictures_);
-        if (CompositorPlacesWindows()) app_.Main().place.CompositorPlacesWindows();
+        window_ = std::make_unique<ClockWindow>(app_, *pictures_, layerShell_.get());
+        if (CompositorPlacesWindows() && !layerShell_) app_.Main().place.CompositorPlacesWindows();
     });
     WatchScreens();
     app_.Start();
@@ -93,7 +98,7 @@ void QtPlatform::StartClockTimer() { window_->StartClockTimer(); }
 void QtPlatform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
 
 void QtPlatform::CreateDialog(const SettingsForm& form) {
-    dialog_.reset(new SettingsDialog(app_, form, (*pictures_)[picture::DialogBackground]));
+    dialog_.reset(new SettingsDialog(app_, form, (*pictures_)[picture::DialogBackground], layerShell_.get()));
 }
 
 void QtPlatform::ShowDialog() {
@@ -104,7 +109,7 @@ void QtPlatform::ShowDialog() {
 }
 
 void QtPlatform::UnloadDialog() {
-    dialog_->hide();
+    dialog_->Unload();
     dialog_.reset();
 }
 

@@ -7,15 +7,17 @@
 #include <memory>
 
 #include "platform/clock_window.h"
+#include "platform/layer_shell.h"
 #include "platform/picture_set.h"
 #include "platform/settings_dialog.h"
 #include "shell/clock_app.h"
+#include "shell/session_choice.h"
 
 namespace orvalen {
 
 class QtPlatform final : public WindowSystem, public Timers, public DialogHost, public EventPump, public SettingsFacts {
 public:
-    explicit QtPlatform(ClockSource& clock);
+    explicit QtPlatform(ClockSource& clock, WindowPath path = WindowPath::LeftToQt);
     ~QtPlatform();
 
     // Checks the pictures and makes the clock window, then starts the
@@ -57,6 +59,9 @@ private:
     void WatchScreens();
 
     ClockApp app_;
+    WindowPath path_;
+    // On the layer path; none elsewhere.
+    std::unique_ptr<LayerShell> layerShell_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<ClockWindow> window_;
     std::unique_ptr<SettingsDialog, LaterDelete> dialog_;

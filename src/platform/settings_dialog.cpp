@@ -12,6 +12,9 @@
 
 #include "common/units.h"
 #include "common/words.h"
+#include "platform/layer_pointer.h"
+#include "platform/layer_shell.h"
+#include "platform/layer_surface.h"
 #include "platform/qt_geometry.h"
 
 namespace orvalen {
@@ -105,12 +108,20 @@ Button* Captionless(QWidget* parent, DialogControl control, bool checked) {
     return button;
 }
 
-DesktopPoint GlobalOf(const QMouseEvent& event) { return {event.globalPosition().x(), event.globalPosition().y()}; }
+Qt::WindowFlags DialogFlags(const LayerShell* layerShell) {
+    const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    return layerShell ? flags | Qt::BypassWindowManagerHint : flags;
+}
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QPixmap& background)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), app_(app), background_(background) {
+SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QPixmap& background,
+                               LayerShell* layerShell)
+    : QWidget(nullptr, DialogFlags(layerShell)), app_(app), layerShell_(layerShell), background_(background) {
+    if (layerShell_)
+        layer_ = std::make_unique<LayerSurface>(
+            *layerShell_, *this, wayland::TopLayer, true,
+            LayerSurface::Listener{[](PixelPoint) {}, [this] { app_.DialogClosedByWindowSystem(); }});
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setFixedSize(ToQRect(DialogClientArea.Pixels()).size());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -135,8 +146,27 @@ SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QP
     new OkArea(this, [this] { app_.DialogOk(); });
 }
 
+SettingsDialog::~SettingsDialog() = default;
+
 void SettingsDialog::Present() {
-    if (const SettingsForm* form = app_.Dialog()) move(TwipsToPixels(form->Left), TwipsToPixels(form->Top));
+    const SettingsForm* form = app_.Dialog();
+    if (!form) return;
+    const QPoint place(TwipsToPixels(form->Left), TwipsToPixels(form->Top));
+    if (!layer_) return move(place);
+    if (form->Visible) layer_->Present(FromQRect({place, size()}), app_.DialogOutput().Area());
+}
+
+void SettingsDialog::Unload() {
+    if (layer_) layer_->Hide();
+    else hide();
+}
+
+// On the layer path where the dialog's own pointer says, since Qt's global
+// position is only a guess there.
+DesktopPoint SettingsDialog::PointerOf(const QMouseEvent& event) const {
+    if (layerShell_)
+        if (const auto pointer = layerShell_->Pointer().OnDesktop()) return *pointer;
+    return {event.globalPosition().x(), event.globalPosition().y()};
 }
 
 void SettingsDialog::paintEvent(QPaintEvent*) {
@@ -145,9 +175,9 @@ void SettingsDialog::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, background_);
 }
 
-void SettingsDialog::mousePressEvent(QMouseEvent* event) { app_.DialogPointerPressed(GlobalOf(*event)); }
+void SettingsDialog::mousePressEvent(QMouseEvent* event) { app_.DialogPointerPressed(PointerOf(*event)); }
 
-void SettingsDialog::mouseMoveEvent(QMouseEvent* event) { app_.DialogPointerMoved(GlobalOf(*event)); }
+void SettingsDialog::mouseMoveEvent(QMouseEvent* event) { app_.DialogPointerMoved(PointerOf(*event)); }
 
 void SettingsDialog::mouseReleaseEvent(QMouseEvent*) { app_.DialogPointerReleased(); }
 

@@ -2,11 +2,15 @@
 
 #include <QButtonGroup>
 #include <QWidget>
+#include <memory>
 
 #include "dialog/dialog_controls.h"
 #include "shell/clock_app.h"
 
 namespace orvalen {
+
+class LayerShell;
+class LayerSurface;
 
 // The settings dialog on the screen: the painted background with captionless
 // option buttons and check boxes over it, and the OK hot spot. It drags by
@@ -15,10 +19,14 @@ class SettingsDialog final : public QWidget {
     Q_OBJECT
 
 public:
-    SettingsDialog(ClockApp& app, const SettingsForm& form, const QPixmap& background);
+    // On the layer path (a layer shell given) a layer surface on the top
+    // layer, above windows, while it is open.
+    SettingsDialog(ClockApp& app, const SettingsForm& form, const QPixmap& background, LayerShell* layerShell);
+    ~SettingsDialog() override;
 
-    // Moves the window to the form's place.
+    // Moves the window to the form's place; a layer surface shows there.
     void Present();
+    void Unload();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,7 +36,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    DesktopPoint PointerOf(const QMouseEvent& event) const;
+
     ClockApp& app_;
+    LayerShell* layerShell_;
+    std::unique_ptr<LayerSurface> layer_;
     const QPixmap& background_;
     QButtonGroup styles_;
 };

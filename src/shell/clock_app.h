@@ -64,6 +64,7 @@ public:
     MainForm& Main() { return main_; }
     const MainForm& Main() const { return main_; }
     const SettingsForm* Dialog() const { return dialog_.Form(); }
+    const SurfaceOutput& DialogOutput() const { return dialog_.Output(); }
     const Settings& CurrentSettings() const { return settings_; }
     const DragValues& Drag() const { return drag_; }
 

@@ -19,6 +19,7 @@ void DialogLife::Show(const Settings& settings, const PixelRect& clock) {
         form_->Left = static_cast<float>(PixelsToTwips(corner.x));
         form_->Top = static_cast<float>(PixelsToTwips(corner.y));
         form_->Visible = true;
+        SettleOutput();
     }
     host_.ShowDialog();
 }
@@ -37,7 +38,9 @@ void DialogLife::PointerMoved(DesktopPoint pointer, const WindowPlace& clockPlac
 }
 
 void DialogLife::PointerReleased() {
-    if (form_) form_->MouseUp(drag_);
+    if (!form_) return;
+    form_->MouseUp(drag_);
+    SettleOutput();
 }
 
 void DialogLife::ChooseStyle(Style style) {
@@ -71,6 +74,12 @@ void DialogLife::Unload() {
 std::pair<float, float> DialogLife::ClientTwips(DesktopPoint pointer) const {
     return {static_cast<float>(TwipsFrom(pointer.x, form_->Left)),
             static_cast<float>(TwipsFrom(pointer.y, form_->Top))};
+}
+
+void DialogLife::SettleOutput() {
+    const PixelRect area = DialogClientArea.Pixels();
+    output_.Settle({TwipsToPixels(form_->Left), TwipsToPixels(form_->Top), area.width, area.height},
+                   windows_.ScreenAreas());
 }
 
 }  // namespace orvalen

@@ -10,6 +10,7 @@
 #include "dialog/settings_form.h"
 #include "shell/pointer_routing.h"
 #include "shell/ports.h"
+#include "shell/surface_output.h"
 #include "shell/window_place.h"
 
 namespace orvalen {
@@ -43,17 +44,21 @@ public:
     void Discard();
 
     const SettingsForm* Form() const { return form_ ? &*form_ : nullptr; }
+    // The output it opened on, or its drag last ended on.
+    const SurfaceOutput& Output() const { return output_; }
 
 private:
     void Create(const Settings& settings);
     void Unload();
     // The pointer in twips of the dialog's client area.
     std::pair<float, float> ClientTwips(DesktopPoint pointer) const;
+    void SettleOutput();
 
     DialogHost& host_;
     WindowSystem& windows_;
     DragValues& drag_;
     std::optional<SettingsForm> form_;
+    SurfaceOutput output_;
 };
 
 }  // namespace orvalen

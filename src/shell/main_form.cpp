@@ -50,7 +50,9 @@ void MainForm::Load() {
     }
     SettingsChanged();
     ApplyChoicesAtStart(window, shown_);
-    BringBackIfLost(window, ports_.windows.ScreenAreas());
+    const Screens screens = ports_.windows.ScreenAreas();
+    BringBackIfLost(window, screens);
+    output.Settle(window.Place(), screens);
     RevealTicks = 0;
     ticker.DialPosition = 0;
     OnClockTick();
@@ -107,6 +109,7 @@ void MainForm::PointerMoved(DesktopPoint pointer) {
 void MainForm::PointerReleased(DesktopPoint pointer, bool buttonsStillHeld) {
     const PointerTarget target = capture_.Release(buttonsStillHeld);
     MouseUp(target);
+    output.Settle(window.Place(), ports_.windows.ScreenAreas());
     if (capture_.IsClick(TargetAt(window, pointer))) Click(target);
 }
 
@@ -137,7 +140,11 @@ void MainForm::DblClick(PointerTarget target) {
 
 void MainForm::WindowStandsAt(PlaceReport report) { place.Report(window, report, ports_.windows.ScreenAreas()); }
 
-void MainForm::ScreensChanged() { BringBackIfLost(window, ports_.windows.ScreenAreas()); }
+void MainForm::ScreensChanged() {
+    const Screens screens = ports_.windows.ScreenAreas();
+    BringBackIfLost(window, screens);
+    output.Settle(window.Place(), screens);
+}
 
 void MainForm::ClosedByWindowSystem() { ports_.windows.EndAtOnce(); }
 

@@ -13,6 +13,7 @@
 #include "shell/dialog_life.h"
 #include "shell/pointer_routing.h"
 #include "shell/ports.h"
+#include "shell/surface_output.h"
 #include "shell/window_place.h"
 #include "store/settings.h"
 #include "store/settings_place.h"
@@ -75,6 +76,8 @@ public:
     std::int16_t RevealTicks = 0;
     ClockTicker ticker;
     WindowPlace place;
+    // Where the window system draws a window on one output only: that output.
+    SurfaceOutput output;
 
 private:
     bool HandDragOver();

@@ -3,21 +3,51 @@
 // Which window system the clock asks for, and what it says when there is
 // none. Decided before the toolkit starts, since it picks its platform then.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvalen {
 
+// How the clock's windows are made:
+//   LeftToQt  whatever the toolkit picks (an X11 session, or the user set QT_QPA_PLATFORM)
+//   X11       an X11 window, through the Wayland session's X server where there is one
+//   Layer     a Wayland layer surface that stands at its own place and moves itself
+//   Native    a plain Wayland window, which the compositor places
+enum class WindowPath : std::uint8_t { LeftToQt, X11, Layer, Native };
+
 struct SessionFacts {
+    std::string windowChosen;     // ORVALEN_WINDOW: x11, layer or wayland
     bool platformChosen = false;  // QT_QPA_PLATFORM is set: the user's choice wins
     bool waylandSession = false;  // XDG_SESSION_TYPE is "wayland", or WAYLAND_DISPLAY is set
     bool displayNamed = false;    // DISPLAY is set
 };
 
-// Only an X11 window can stand at its own place and move itself, so a
-// Wayland session that also offers an X server (XWayland) is better used
-// through that server. xServerAnswers is asked only when it matters.
-bool TakeX11Path(const SessionFacts& facts, const std::function<bool()>& xServerAnswers);
+// What is asked only when it matters: whether the X server answers, and the
+// names of the globals the Wayland compositor offers (none when it does not
+// answer).
+struct SessionQuestions {
+    std::function<bool()> xServerAnswers;
+    std::function<std::vector<std::string>()> waylandGlobals;
+};
+
+struct SessionChoice {
+    WindowPath path = WindowPath::LeftToQt;
+    // A word for standard error when the user's choice could not be followed.
+    std::string warning;
+};
+
+// Only an X11 window or a layer surface can stand at its own place and move
+// itself. A compositor that honours an X11 window's own place (mutter, KWin)
+// keeps the X11 path, which keeps its window list and its close too; one
+// with the layer shell that does not (sway and the other wlroots ones) gets
+// a layer surface, as does any with the layer shell and no X server. Without
+// either, the compositor places a plain window. Each question is asked only
+// when the answer matters.
+SessionChoice ChooseWindowPath(const SessionFacts& facts, const SessionQuestions& ask);
 
 // The displays the environment names: DISPLAY and WAYLAND_DISPLAY.
 struct DisplayNames {

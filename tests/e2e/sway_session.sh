@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The clock under sway, a tiling Wayland compositor, through its Xwayland:
-# headless, as an unprivileged user of the test's own. sway floats a window
-# whose size is fixed, without a frame, centres it and ignores the moves it
-# asks for. The clock then hands a drag to sway's own move (through a
-# pointer device on sway's seat), but not a click, and saves the place where
-# it then stands.
+# The clock under sway, a tiling Wayland compositor, through its Xwayland,
+# as ORVALEN_WINDOW=x11 chooses (its own choice there, a layer surface, is
+# layer_session.sh's): headless, as an unprivileged user of the test's own.
+# sway floats a window whose size is fixed, without a frame, centres it and
+# ignores the moves it asks for. The clock then hands a drag to sway's own
+# move (through a pointer device on sway's seat), but not a click, and saves
+# the place where it then stands.
 # Usage: sway_session.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL SEAT_POINTER_TOOL
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$1" "$2" sway
@@ -29,7 +30,8 @@ sway_placed_it() {
 }
 
 remote_pointer_start "$SeatPointer"
-e2e_start place "$Time" 1500 750 normal off on off
+e2e_prepare place 1500 750 normal off on off
+e2e_launch "$Time" env ORVALEN_WINDOW=x11
 check_eq "the clock takes the X11 path" xcb "$(qt_platform_of "$APP_PID")"
 check_eq "sway floats it at its size, without a frame" "floating_con 283x386 frameless" "$(sway_window "$APP_WID")"
 log "sway placed it at $(geometry "$APP_WID")"

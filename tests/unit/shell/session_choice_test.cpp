@@ -5,34 +5,88 @@
 namespace orvalen {
 namespace {
 
+using Globals = std::vector<std::string>;
+
+// What compositors offer, as far as the choice reads it.
+const Globals Sway{"wl_compositor",
+                   "wl_seat",
+                   "xdg_wm_base",
+                   "zwlr_layer_shell_v1",
+                   "org_kde_kwin_server_decoration_manager",
+                   "zwp_relative_pointer_manager_v1"};
+const Globals KWin{"wl_compositor",        "wl_seat",
+                   "xdg_wm_base",          "zwlr_layer_shell_v1",
+                   "org_kde_plasma_shell", "org_kde_kwin_blur_manager"};
+const Globals Mutter{"wl_compositor", "wl_seat", "xdg_wm_base", "gtk_shell1"};
+const Globals Neither{"wl_compositor", "wl_seat", "xdg_wm_base"};
+const Globals NoAnswer{};
+
+const SessionFacts WaylandWithX{"", false, true, true};
+const SessionFacts WaylandWithoutX{"", false, true, false};
+
+SessionFacts Chosen(const char* word, SessionFacts facts = WaylandWithX) {
+    facts.windowChosen = word;
+    return facts;
+}
+
 struct SessionCase {
     const char* name;
     SessionFacts facts;
+    Globals globals;
     bool xServerAnswers;
-    bool x11;
+    WindowPath path;
     bool asksServer;
+    bool asksCompositor;
+    bool warns = false;
 };
 
 class SessionChoiceTest : public testing::TestWithParam<SessionCase> {};
 
-TEST_P(SessionChoiceTest, TakesX11OnlyInAWaylandSessionWithAnXServer) {
+TEST_P(SessionChoiceTest, ChoosesThePathAndAsksOnlyWhatMatters) {
     const SessionCase& c = GetParam();
-    bool asked = false;
-    const bool x11 = TakeX11Path(c.facts, [&] {
-        asked = true;
-        return c.xServerAnswers;
-    });
-    EXPECT_EQ(x11, c.x11);
-    EXPECT_EQ(asked, c.asksServer);
+    bool askedServer = false;
+    bool askedCompositor = false;
+    const SessionChoice choice = ChooseWindowPath(c.facts, {[&] {
+                                                                askedServer = true;
+                                                                return c.xServerAnswers;
+                                                            },
+                                                            [&] {
+                                                                askedCompositor = true;
+                                                                return c.globals;
+                                                            }});
+    EXPECT_EQ(choice.path, c.path);
+    EXPECT_EQ(askedServer, c.asksServer);
+    EXPECT_EQ(askedCompositor, c.asksCompositor);
+    EXPECT_EQ(!choice.warning.empty(), c.warns) << choice.warning;
 }
 
+using enum WindowPath;
 INSTANTIATE_TEST_SUITE_P(
     Sessions, SessionChoiceTest,
-    testing::Values(SessionCase{"WaylandWithXWayland", {false, true, true}, true, true, true},
-                    SessionCase{"WaylandWithADisplayNobodyAnswers", {false, true, true}, false, false, true},
-                    SessionCase{"WaylandWithoutX", {false, true, false}, true, false, false},
-                    SessionCase{"UsersPlatformWins", {true, true, true}, true, false, false},
-                    SessionCase{"X11SessionLeftToQt", {false, false, true}, true, false, false}),
+    testing::Values(
+        // A compositor with neither the layer shell nor a known care for X11 places.
+        SessionCase{"WaylandWithXWayland", WaylandWithX, Neither, true, X11, true, true},
+        SessionCase{"WaylandWithADisplayNobodyAnswers", WaylandWithX, Neither, false, Native, true, true},
+        SessionCase{"WaylandWithoutX", WaylandWithoutX, Neither, true, Native, false, true},
+        SessionCase{"UsersPlatformWins", {"", true, true, true}, Sway, true, LeftToQt, false, false},
+        SessionCase{"X11SessionLeftToQt", {"", false, false, true}, Sway, true, LeftToQt, false, false},
+        SessionCase{"SwayWithXWayland", WaylandWithX, Sway, true, Layer, false, true},
+        SessionCase{"SwayWithoutX", WaylandWithoutX, Sway, false, Layer, false, true},
+        SessionCase{"KWinWithXWayland", WaylandWithX, KWin, true, X11, true, true},
+        SessionCase{"KWinWhoseXServerDoesNotAnswer", WaylandWithX, KWin, false, Layer, true, true},
+        SessionCase{"KWinWithoutX", WaylandWithoutX, KWin, true, Layer, false, true},
+        SessionCase{"MutterWithXWayland", WaylandWithX, Mutter, true, X11, true, true},
+        SessionCase{"MutterWithoutX", WaylandWithoutX, Mutter, false, Native, false, true},
+        SessionCase{"ACompositorThatDoesNotAnswer", WaylandWithX, NoAnswer, true, X11, true, true},
+        SessionCase{"ChosenX11UnderSway", Chosen("x11"), Sway, true, X11, false, false},
+        SessionCase{"ChosenWaylandUnderSway", Chosen("wayland"), Sway, true, Native, false, false},
+        SessionCase{"ChosenLayerUnderKWin", Chosen("layer"), KWin, true, Layer, false, true},
+        SessionCase{"ChosenLayerWinsOverQtPlatform", Chosen("layer", {"", true, true, true}), Sway, true, Layer, false,
+                    true},
+        SessionCase{"ChosenLayerWhereThereIsNone", Chosen("layer"), Mutter, true, Native, false, true, true},
+        SessionCase{"AWordOfNoPathIsToldAndPassedOver", Chosen("X11"), Mutter, true, X11, true, true, true},
+        SessionCase{"APassedOverWordUnderX11", Chosen("yes", {"", false, false, true}), NoAnswer, true, LeftToQt, false,
+                    false, true}),
     [](const testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.name); });
 
 TEST(NoDisplay, TheMessageNamesEachDisplayTriedAndWhatTheClockNeeds) {

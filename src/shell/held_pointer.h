@@ -1,0 +1,53 @@
+#pragma once
+
+// Where the pointer is on the desktop, for a window that stands at its own
+// place but hears the pointer only relative to itself (a layer surface).
+// While a button is held, compositors differ: some (sway) go on giving
+// positions relative to where the surface stood at the press, others (KWin)
+// relative to where it stands now. Each rule on the other compositor sends
+// a drag astray, by as far as the surface has moved. Which one a compositor
+// follows shows once the surface has moved under a held button: measured
+// against the pointer's own relative motion, the surface-local position
+// either ignored the move or took it off.
+
+#include <cstdint>
+
+#include "common/pixel_rect.h"
+#include "shell/pointer_routing.h"
+
+namespace orvalen {
+
+// A position or a motion relative to a surface, in pixels and their fractions.
+struct SurfacePoint {
+    double x = 0;
+    double y = 0;
+};
+
+// What happened between two frames of a held pointer, both heard while no
+// move of the surface's was on its way.
+struct HeldMotion {
+    SurfacePoint localChange;     // of the surface-local position
+    SurfacePoint relativeMotion;  // the pointer's own motion
+    PixelPoint surfaceMoved;      // how far the surface moved
+};
+
+class HeldPointer final {
+public:
+    enum class Origin : std::uint8_t { Unknown, WherePressed, WhereStandsNow };
+
+    // Learns the compositor's rule from a held motion, once: a motion that
+    // fits neither rule, or both, teaches nothing.
+    void Learn(const HeldMotion& motion);
+
+    // The pointer on the desktop: its surface-local position from where the
+    // surface stood at the press, or stands now. Until the rule is known the
+    // surface has not moved under a held button, and both are one.
+    DesktopPoint OnDesktop(SurfacePoint local, bool held, PixelPoint pressedAt, PixelPoint standsAt) const;
+
+    Origin Rule() const { return rule_; }
+
+private:
+    Origin rule_ = Origin::Unknown;
+};
+
+}  // namespace orvalen
