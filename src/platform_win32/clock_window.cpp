@@ -112,10 +112,8 @@ void ClockWindow::Compose(const PixelRect& rect) {
 
 // A new canvas holds the whole face.
 void ClockWindow::ResizeCanvas(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HBITMAP bitmap = MakeBitmap(width, height, &bits);
     if (!bitmap) throw std::runtime_error("cannot make the clock's picture: " + SystemMessage(GetLastError()));
     const HGDIOBJ old = SelectObject(canvas_, bitmap);
     if (canvasBitmap_) DeleteObject(canvasBitmap_);
@@ -151,6 +149,44 @@ void ClockWindow::Released(WPARAM buttons) {
     app_.PointerReleased(MessagePoint(), stillHeld);
 }
 
+// Where the window system put it elsewhere than asked, the clock takes that
+// place; told from the event loop, not from inside the move the clock itself
+// made.
+void ClockWindow::Moved(const WINDOWPOS& position) {
+    if ((position.flags & SWP_NOMOVE) != 0 || !asked_) return;
+    if (position.x != asked_->left || position.y != asked_->top)
+        PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
+}
+
+void ClockWindow::StandsAt(int x, int y) {
+    RECT now{};
+    GetWindowRect(window_, &now);
+    // A later move has overtaken this one.
+    if (now.left != x || now.top != y) return;
+    if (asked_) asked_ = PixelRect{x, y, asked_->width, asked_->height};
+    app_.WindowStandsAt(
+        {desktop_.ToModel(PixelRect{x, y, now.right - now.left, now.bottom - now.top}), false, std::nullopt});
+}
+
+// A monitor's scale changed, or the window went onto a monitor of another
+// one: the platform reads the monitors again, and the clock learns where it
+// now stands in its own pixels.
+void ClockWindow::DpiChanged(UINT message, WPARAM w, LPARAM l) {
+    systemMessages_(message, w, l);
+    Adopt(DeviceScale::ForDpi(HIWORD(w)));
+    RECT now{};
+    GetWindowRect(window_, &now);
+    PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(now.left), static_cast<LPARAM>(now.top));
+}
+
+void ClockWindow::Paint() {
+    PAINTSTRUCT paint{};
+    const HDC screen = BeginPaint(window_, &paint);
+    const RECT& r = paint.rcPaint;
+    BitBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, canvas_, r.left, r.top, SRCCOPY);
+    EndPaint(window_, &paint);
+}
+
 LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
@@ -170,47 +206,10 @@ LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_TIMER:
             if (w == RevealTimerId) app_.RevealTick();
             return 0;
-        case WM_WINDOWPOSCHANGED: {
-            // Where the window system put it elsewhere than asked, the clock
-            // takes that place; told from the event loop, not from inside
-            // the move the clock itself made.
-            const auto* position = reinterpret_cast<const WINDOWPOS*>(l);
-            if ((position->flags & SWP_NOMOVE) == 0 && asked_ &&
-                (position->x != asked_->left || position->y != asked_->top))
-                PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position->x), static_cast<LPARAM>(position->y));
-            return 0;
-        }
-        case PlaceMessage: {
-            const int x = static_cast<int>(static_cast<INT_PTR>(w));
-            const int y = static_cast<int>(l);
-            RECT now{};
-            GetWindowRect(window_, &now);
-            // A later move has overtaken this one.
-            if (now.left != x || now.top != y) return 0;
-            if (asked_) asked_ = PixelRect{x, y, asked_->width, asked_->height};
-            app_.WindowStandsAt(
-                {desktop_.ToModel(PixelRect{x, y, now.right - now.left, now.bottom - now.top}), false, std::nullopt});
-            return 0;
-        }
-        // A monitor's scale changed, or the window went onto a monitor of
-        // another one: the platform reads the monitors again, and the clock
-        // learns where it now stands in its own pixels.
-        case WM_DPICHANGED: {
-            systemMessages_(message, w, l);
-            Adopt(DeviceScale::ForDpi(HIWORD(w)));
-            RECT now{};
-            GetWindowRect(window_, &now);
-            PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(now.left), static_cast<LPARAM>(now.top));
-            return 0;
-        }
-        case WM_PAINT: {
-            PAINTSTRUCT paint{};
-            const HDC screen = BeginPaint(window_, &paint);
-            const RECT& r = paint.rcPaint;
-            BitBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, canvas_, r.left, r.top, SRCCOPY);
-            EndPaint(window_, &paint);
-            return 0;
-        }
+        case WM_WINDOWPOSCHANGED: Moved(*reinterpret_cast<const WINDOWPOS*>(l)); return 0;
+        case PlaceMessage: StandsAt(static_cast<int>(static_cast<INT_PTR>(w)), static_cast<int>(l)); return 0;
+        case WM_DPICHANGED: DpiChanged(message, w, l); return 0;
+        case WM_PAINT: Paint(); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_CLOSE: app_.ClosedByWindowSystem(); return 0;
         default:

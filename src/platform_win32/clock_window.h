@@ -59,6 +59,10 @@ private:
     void ResizeCanvas(int width, int height);
     void Pressed();
     void Released(WPARAM buttons);
+    void Moved(const WINDOWPOS& position);
+    void StandsAt(int x, int y);
+    void DpiChanged(UINT message, WPARAM w, LPARAM l);
+    void Paint();
 
     ClockApp& app_;
     SystemMessages systemMessages_;

@@ -43,6 +43,17 @@ struct Released {
 
 }  // namespace
 
+HBITMAP MakeBitmap(int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
 PictureSet::PictureSet() : source_(CreateCompatibleDC(nullptr)) {
     for (int density = 1; density <= 2; ++density) {
         decoded_[density - 1].resize(PictureCount);
@@ -95,21 +106,7 @@ const PictureSet::Decoded& PictureSet::Get(PictureId id, int density) const {
         SUCCEEDED(converter.p->Initialize(frame.p, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
                                           WICBitmapPaletteTypeCustom)) &&
         SUCCEEDED(converter.p->GetSize(&width, &height));
-    if (decoded) {
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER),
-                          static_cast<LONG>(width),
-                          -static_cast<LONG>(height),
-                          1,
-                          32,
-                          BI_RGB,
-                          0,
-                          0,
-                          0,
-                          0,
-                          0};
-        picture.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    }
+    if (decoded) picture.bitmap = MakeBitmap(static_cast<int>(width), static_cast<int>(height), &bits);
     if (!picture.bitmap ||
         FAILED(converter.p->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(bits))))
         ReportFatalError("The picture " + Named(id, density) + " is damaged.");

@@ -12,6 +12,10 @@
 
 namespace orvalen {
 
+// A top-down bitmap of 32-bit pixels, as the pictures and the clock's canvas
+// are kept; bits receives its pixels. Null when Windows cannot make it.
+HBITMAP MakeBitmap(int width, int height, void** bits);
+
 // Every picture of the catalogue at both densities (2: drawn at twice its
 // size, for monitors of a scale above 1), kept in the program as a PNG
 // resource, checked at start from its header and decoded by Windows'

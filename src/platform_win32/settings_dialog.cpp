@@ -128,45 +128,49 @@ void SettingsDialog::Command(HWND control) {
     }
 }
 
+// The hot spot reports a click and starts no drag.
+void SettingsDialog::Pressed(LPARAM l) {
+    SetCapture(window_);
+    okPressed_ = OnOk(l);
+    dragging_ = !okPressed_;
+    if (dragging_) app_.DialogPointerPressed(MessagePoint());
+}
+
+void SettingsDialog::Released(LPARAM l) {
+    ReleaseCapture();
+    const bool clicked = okPressed_ && OnOk(l);
+    okPressed_ = false;
+    if (std::exchange(dragging_, false)) app_.DialogPointerReleased();
+    if (clicked) app_.DialogOk();
+}
+
+void SettingsDialog::Paint() {
+    PAINTSTRUCT paint{};
+    const HDC screen = BeginPaint(window_, &paint);
+    const PixelRect area = scale_.ToDevice(DialogClientArea.Pixels());
+    const RECT fill{0, 0, area.width, area.height};
+    FillRect(screen, &fill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const PixelSize background = PictureSize(picture::DialogBackground);
+    pictures_.Draw(screen, picture::DialogBackground, scale_.Density(),
+                   scale_.ToDevice(PixelRect{0, 0, background.width, background.height}));
+    EndPaint(window_, &paint);
+}
+
 LRESULT SettingsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_COMMAND:
             if (HIWORD(w) == BN_CLICKED) Command(reinterpret_cast<HWND>(l));
             return 0;
-        // The hot spot reports a click and starts no drag.
-        case WM_LBUTTONDOWN:
-            SetCapture(window_);
-            okPressed_ = OnOk(l);
-            dragging_ = !okPressed_;
-            if (dragging_) app_.DialogPointerPressed(MessagePoint());
-            return 0;
+        case WM_LBUTTONDOWN: Pressed(l); return 0;
         case WM_MOUSEMOVE:
             if (dragging_) app_.DialogPointerMoved(MessagePoint());
             return 0;
-        case WM_LBUTTONUP: {
-            ReleaseCapture();
-            const bool clicked = okPressed_ && OnOk(l);
-            okPressed_ = false;
-            if (std::exchange(dragging_, false)) app_.DialogPointerReleased();
-            if (clicked) app_.DialogOk();
-            return 0;
-        }
+        case WM_LBUTTONUP: Released(l); return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             SetBkColor(reinterpret_cast<HDC>(w), RGB(255, 255, 255));
             return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-        case WM_PAINT: {
-            PAINTSTRUCT paint{};
-            const HDC screen = BeginPaint(window_, &paint);
-            const PixelRect area = scale_.ToDevice(DialogClientArea.Pixels());
-            const RECT fill{0, 0, area.width, area.height};
-            FillRect(screen, &fill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-            const PixelSize background = PictureSize(picture::DialogBackground);
-            pictures_.Draw(screen, picture::DialogBackground, scale_.Density(),
-                           scale_.ToDevice(PixelRect{0, 0, background.width, background.height}));
-            EndPaint(window_, &paint);
-            return 0;
-        }
+        case WM_PAINT: Paint(); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_DPICHANGED: Rescale(DeviceScale::ForDpi(HIWORD(w))); return 0;
         // A close by the window system discards the choices.

@@ -39,6 +39,9 @@ private:
     void Command(HWND control);
     bool OnOk(LPARAM l) const;
     DesktopPoint MessagePoint() const;
+    void Pressed(LPARAM l);
+    void Released(LPARAM l);
+    void Paint();
 
     ClockApp& app_;
     const PictureSet& pictures_;

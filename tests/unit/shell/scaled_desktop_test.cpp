@@ -32,12 +32,9 @@ TEST(ScaledDesktop, APointGoesByTheMonitorItIsOnOrTheNearest) {
         PixelPoint device;
         double x, y;
     } cases[] = {
-        {"on the primary", {100, 100}, 100, 100},
-        {"the 2x monitor's corner", {1920, 0}, 1920, 0},
-        {"on the 2x monitor", {2920, 500}, 2420, 250},
-        {"the 2x monitor's last pixel", {5759, 2159}, 3839.5, 1079.5},
-        {"on the 1.25 monitor", {-1155, 10}, -1180, 8},
-        {"beyond the 2x monitor's right edge", {6000, 100}, 3960, 50},
+        {"on the primary", {100, 100}, 100, 100},       {"the 2x monitor's corner", {1920, 0}, 1920, 0},
+        {"on the 2x monitor", {2920, 500}, 2420, 250},  {"the 2x monitor's last pixel", {5759, 2159}, 3839.5, 1079.5},
+        {"on the 1.25 monitor", {-1155, 10}, -1180, 8}, {"beyond the 2x monitor's right edge", {6000, 100}, 3960, 50},
     };
     for (const auto& c : cases) {
         const DesktopPoint model = ThreeMonitors.ToModel(c.device);
