@@ -7,13 +7,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/fatal_error.h"
 #include "platform/pending_events.h"
 #include "platform/qt_geometry.h"
 #include "platform/system_move.h"
+#include "shell/standard_ends.h"
 
 namespace orvalen {
 
@@ -81,17 +81,11 @@ void QtPlatform::Present() {
     if (dialog_) dialog_->Present();
 }
 
-void QtPlatform::EndAtOnce() {
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
-}
+void QtPlatform::EndAtOnce() { EndNow(); }
 
 void QtPlatform::EndWithError(const std::string& message) { ReportFatalError(message); }
 
-void QtPlatform::Warn(const std::string& message) {
-    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
-    std::fflush(stderr);
-}
+void QtPlatform::Warn(const std::string& message) { WarnOnStandardError(message); }
 
 void QtPlatform::StartClockTimer() { window_->StartClockTimer(); }
 

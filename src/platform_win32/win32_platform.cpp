@@ -2,12 +2,10 @@
 
 #include <shellscalingapi.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform_win32/fatal_error.h"
 #include "platform_win32/one_clock.h"
 #include "platform_win32/system_facts.h"
+#include "shell/standard_ends.h"
 
 namespace orvalen {
 namespace {
@@ -99,17 +97,11 @@ void Win32Platform::Present() {
     if (dialog_) dialog_->Present();
 }
 
-void Win32Platform::EndAtOnce() {
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
-}
+void Win32Platform::EndAtOnce() { EndNow(); }
 
 void Win32Platform::EndWithError(const std::string& message) { ReportFatalError(message); }
 
-void Win32Platform::Warn(const std::string& message) {
-    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
-    std::fflush(stderr);
-}
+void Win32Platform::Warn(const std::string& message) { WarnOnStandardError(message); }
 
 void Win32Platform::StartClockTimer() { clockTimer_.Aim(); }
 

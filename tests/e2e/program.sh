@@ -34,15 +34,16 @@ file_is() {
 }
 
 # e2e_prepare NAME [SETTINGS LINE...]: a fresh program folder with the binary
-# and, when lines are given, a setting.dat. Sets APP_DIR, and APP_LOG, the
-# stem of the program's output files, kept outside its folder.
+# under its own name (orvalen, orvalen.exe) and, when lines are given, a
+# setting.dat. Sets APP_DIR, and APP_LOG, the stem of the program's output
+# files, kept outside its folder.
 e2e_prepare() {
     APP_DIR=$E2E_WORK/$1
     APP_LOG=$E2E_WORK/$1
     shift
     rm -rf "$APP_DIR"
     mkdir -p "$APP_DIR"
-    cp "$E2E_BINARY" "$APP_DIR/orvalen"
+    cp "$E2E_BINARY" "$APP_DIR/"
     if (($# > 0)); then write_settings "$APP_DIR/setting.dat" "$@"; fi
     [[ -z $E2E_USER ]] || chown -R "$E2E_USER:" "$APP_DIR"
 }

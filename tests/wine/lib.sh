@@ -36,18 +36,6 @@ exec_faked() {
     exec env LD_PRELOAD="$E2E_FAKETIME_LIB" FAKETIME="$time" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 TZ=UTC "$@"
 }
 
-# e2e_prepare NAME [SETTINGS LINE...]: a fresh program folder with
-# orvalen.exe and, when lines are given, a setting.dat beside it.
-e2e_prepare() {
-    APP_DIR=$E2E_WORK/$1
-    APP_LOG=$E2E_WORK/$1
-    shift
-    rm -rf "$APP_DIR"
-    mkdir -p "$APP_DIR"
-    cp "$E2E_BINARY" "$APP_DIR/orvalen.exe"
-    if (($# > 0)); then write_settings "$APP_DIR/setting.dat" "$@"; fi
-}
-
 # e2e_launch TIME [PROGRAM]: runs the program of APP_DIR (or PROGRAM, a
 # Windows or Unix path) at the frozen TIME and waits for its window.
 e2e_launch() {
