@@ -1,12 +1,15 @@
 #include "platform/single_clock.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
@@ -44,18 +47,18 @@ SingleClock::SingleClock(const QString& name) : SingleClock(RuntimeFolder(), nam
 
 SingleClock::SingleClock(const QDir& folder, const QString& name)
     : socketPath_(QFile::encodeName(folder.filePath(name + QStringLiteral(".socket")))),
-      lock_(folder.filePath(name + QStringLiteral(".lock"))) {
-    // Stale only when the process that holds it is gone, however long it ran.
-    lock_.setStaleLockTime(0);
-}
+      lockPath_(QFile::encodeName(folder.filePath(name + QStringLiteral(".lock")))) {}
 
 SingleClock::~SingleClock() {
     notifier_.reset();
     if (listening_ >= 0) close(listening_);
+    if (lock_ >= 0) close(lock_);
 }
 
 bool SingleClock::TakeOver() {
-    if (!lock_.tryLock(0)) return false;
+    lock_ = open(lockPath_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock_ < 0) return true;
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
     Listen();
     return true;
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-// One clock per user and settings file: the first start locks a file
-// (QLockFile) and listens on a local socket, both named by the core's
-// SameClockName in the user's runtime folder; a later start finds the lock
-// held, asks the running clock over the socket to show itself, and ends. A
-// clock that died leaves a lock whose process is gone and a socket nobody
-// listens on: the next start takes both over. The socket is a plain Unix
-// one: Qt's own lives in a library that would load Kerberos and a proxy
-// resolver into every start.
+// One clock per user and settings file: the first start locks a file and
+// listens on a local socket, both named by the core's SameClockName in the
+// user's runtime folder; a later start finds the lock held, asks the running
+// clock over the socket to show itself, and ends. The lock is the kernel's
+// (flock), so it goes with the process however it ends, and a dead clock's
+// socket is taken over. QLockFile would write, sync and judge a stale lock
+// at every start after a kill; Qt's own socket lives in a library that would
+// load Kerberos and a proxy resolver into every start.
 
 #include <QDir>
-#include <QLockFile>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -25,7 +24,9 @@ public:
     explicit SingleClock(const QString& name);
     ~SingleClock() override;
 
-    // True for the first clock of the name, which then holds it until it ends.
+    // True for the first clock of the name, which then holds it until it
+    // ends; true too where no lock can be made (no runtime folder), for a
+    // clock runs rather than be stopped by its guard.
     bool TakeOver();
 
     // Asks the clock that holds the name to show itself; false when none
@@ -41,7 +42,8 @@ private:
     void Accept();
 
     QByteArray socketPath_;
-    QLockFile lock_;
+    QByteArray lockPath_;
+    int lock_ = -1;
     int listening_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
