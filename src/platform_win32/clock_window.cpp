@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/words.h"
+#include "platform_win32/message_point.h"
 #include "platform_win32/picture_set.h"
 #include "store/wide_text.h"
 
@@ -131,22 +132,17 @@ void ClockWindow::SetRevealTimerEnabled(bool enabled) {
     else KillTimer(window_, RevealTimerId);
 }
 
-DesktopPoint ClockWindow::MessagePoint() const {
-    const DWORD position = GetMessagePos();
-    return desktop_.ToModel(PixelPoint{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))});
-}
-
 // The pointer is held by the clock until every button is up, so that a drag
 // that outruns the window still reaches it.
 void ClockWindow::Pressed() {
     SetCapture(window_);
-    app_.PointerPressed(MessagePoint());
+    app_.PointerPressed(MessagePoint(desktop_));
 }
 
 void ClockWindow::Released(WPARAM buttons) {
     const bool stillHeld = (buttons & AnyButton) != 0;
     if (!stillHeld) ReleaseCapture();
-    app_.PointerReleased(MessagePoint(), stillHeld);
+    app_.PointerReleased(MessagePoint(desktop_), stillHeld);
 }
 
 // Where the window system put it elsewhere than asked, the clock takes that
@@ -197,9 +193,9 @@ LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK:
             SetCapture(window_);
-            app_.PointerDoubleClicked(MessagePoint());
+            app_.PointerDoubleClicked(MessagePoint(desktop_));
             return 0;
-        case WM_MOUSEMOVE: app_.PointerMoved(MessagePoint()); return 0;
+        case WM_MOUSEMOVE: app_.PointerMoved(MessagePoint(desktop_)); return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: Released(w); return 0;

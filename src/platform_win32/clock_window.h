@@ -42,10 +42,6 @@ public:
 
     void SetRevealTimerEnabled(bool enabled);
 
-    // The pointer where the message being handled was sent, in the clock's
-    // desktop pixels.
-    DesktopPoint MessagePoint() const;
-
     // Messages of the program's own, sent to this window.
     static constexpr UINT PlaceMessage = WM_APP + 1;   // the window system moved it
     static constexpr UINT RetireMessage = WM_APP + 2;  // a window to destroy, now that none of its handlers runs

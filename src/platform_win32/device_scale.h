@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cmath>
-
 #include "common/pixel_rect.h"
+#include "common/units.h"
 
 namespace orvalen {
 
@@ -14,7 +13,7 @@ struct DeviceScale {
     static DeviceScale ForDpi(unsigned dpi) { return {dpi > 0 ? dpi / 96.0 : 1.0}; }
 
     int Density() const { return factor > 1 ? 2 : 1; }
-    int ToDevice(double pixels) const { return static_cast<int>(std::lround(pixels * factor)); }
+    int ToDevice(double pixels) const { return NearestPixel(pixels * factor); }
     double ToModel(int devicePixels) const { return devicePixels / factor; }
     PixelRect ToDevice(const PixelRect& r) const {
         const int left = ToDevice(r.left);
@@ -22,10 +21,9 @@ struct DeviceScale {
         return {left, top, ToDevice(r.Right()) - left, ToDevice(r.Bottom()) - top};
     }
     PixelRect ToModel(const PixelRect& r) const {
-        const int left = static_cast<int>(std::lround(ToModel(r.left)));
-        const int top = static_cast<int>(std::lround(ToModel(r.top)));
-        return {left, top, static_cast<int>(std::lround(ToModel(r.Right()))) - left,
-                static_cast<int>(std::lround(ToModel(r.Bottom()))) - top};
+        const int left = NearestPixel(ToModel(r.left));
+        const int top = NearestPixel(ToModel(r.top));
+        return {left, top, NearestPixel(ToModel(r.Right())) - left, NearestPixel(ToModel(r.Bottom())) - top};
     }
 };
 

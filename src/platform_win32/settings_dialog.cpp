@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/words.h"
+#include "platform_win32/message_point.h"
 #include "platform_win32/picture_set.h"
 #include "store/wide_text.h"
 
@@ -107,11 +108,6 @@ void SettingsDialog::Rescale(DeviceScale scale) {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-DesktopPoint SettingsDialog::MessagePoint() const {
-    const DWORD position = GetMessagePos();
-    return desktop_.ToModel(PixelPoint{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))});
-}
-
 bool SettingsDialog::OnOk(LPARAM l) const {
     const PixelRect ok = scale_.ToDevice(Definition(DialogControl::Ok).place.Pixels());
     return ok.Contains({static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))});
@@ -133,7 +129,7 @@ void SettingsDialog::Pressed(LPARAM l) {
     SetCapture(window_);
     okPressed_ = OnOk(l);
     dragging_ = !okPressed_;
-    if (dragging_) app_.DialogPointerPressed(MessagePoint());
+    if (dragging_) app_.DialogPointerPressed(MessagePoint(desktop_));
 }
 
 void SettingsDialog::Released(LPARAM l) {
@@ -163,7 +159,7 @@ LRESULT SettingsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_LBUTTONDOWN: Pressed(l); return 0;
         case WM_MOUSEMOVE:
-            if (dragging_) app_.DialogPointerMoved(MessagePoint());
+            if (dragging_) app_.DialogPointerMoved(MessagePoint(desktop_));
             return 0;
         case WM_LBUTTONUP: Released(l); return 0;
         case WM_CTLCOLORSTATIC:

@@ -38,7 +38,6 @@ private:
     void Rescale(DeviceScale scale);
     void Command(HWND control);
     bool OnOk(LPARAM l) const;
-    DesktopPoint MessagePoint() const;
     void Pressed(LPARAM l);
     void Released(LPARAM l);
     void Paint();

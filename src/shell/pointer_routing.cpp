@@ -1,15 +1,12 @@
 #include "shell/pointer_routing.h"
 
-#include <cmath>
-
 #include "common/units.h"
 
 namespace orvalen {
 
 PointerTarget TargetAt(const MainWindowModel& window, DesktopPoint point) {
     const PixelRect place = window.Place();
-    const PixelPoint local{static_cast<int>(std::lround(point.x)) - place.left,
-                           static_cast<int>(std::lround(point.y)) - place.top};
+    const PixelPoint local{NearestPixel(point.x) - place.left, NearestPixel(point.y) - place.top};
     for (auto e = PaintOrder.rbegin(); e != PaintOrder.rend(); ++e) {
         const ElementState& state = window.elements[*e];
         if (state.visible && state.Place().Contains(local)) return *e;

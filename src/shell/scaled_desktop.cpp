@@ -1,14 +1,13 @@
 #include "shell/scaled_desktop.h"
 
-#include <cmath>
 #include <tuple>
+
+#include "common/units.h"
 
 namespace orvalen {
 namespace {
 
-int Shrunk(int value, int origin, double scale) {
-    return origin + static_cast<int>(std::lround((value - origin) / scale));
-}
+int Shrunk(int value, int origin, double scale) { return origin + NearestPixel((value - origin) / scale); }
 
 PixelRect Shrunk(const PixelRect& r, PixelPoint origin, double scale) {
     const int left = Shrunk(r.left, origin.x, scale);
@@ -68,8 +67,8 @@ PixelPoint ScaledDesktop::ToDevice(const PixelRect& model) const {
     const ScaledScreen* screen = MonitorOf(model, true);
     if (!screen) return model.TopLeft();
     const PixelPoint origin = screen->device.geometry.TopLeft();
-    return {origin.x + static_cast<int>(std::lround((model.left - origin.x) * screen->scale)),
-            origin.y + static_cast<int>(std::lround((model.top - origin.y) * screen->scale))};
+    return {origin.x + NearestPixel((model.left - origin.x) * screen->scale),
+            origin.y + NearestPixel((model.top - origin.y) * screen->scale)};
 }
 
 double ScaledDesktop::ScaleOf(const PixelRect& model) const {
