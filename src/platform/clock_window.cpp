@@ -64,11 +64,6 @@ QAccessibleInterface* ClockAsWindow(const QString&, QObject* object) {
     return clock ? new ClockAccessible(clock) : nullptr;
 }
 
-Qt::WindowFlags ClockFlags(const LayerShell* layerShell) {
-    const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    return layerShell ? flags | Qt::BypassWindowManagerHint : flags;
-}
-
 // The keys desktop programs open their menu with.
 bool OpensSettings(const QKeyEvent& event) {
     return event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
@@ -77,7 +72,7 @@ bool OpensSettings(const QKeyEvent& event) {
 }  // namespace
 
 ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, LayerShell* layerShell)
-    : QWidget(nullptr, ClockFlags(layerShell)), app_(app), model_(app.Main().window), pictures_(pictures),
+    : QWidget(nullptr, FramelessWindowFlags(layerShell)), app_(app), model_(app.Main().window), pictures_(pictures),
       layerShell_(layerShell), frame_(model_.elements), clockTimer_([this] {
           app_.ClockTick();
           Describe();
@@ -216,8 +211,7 @@ void ClockWindow::QueueRemainingPictures() {
 // never moves, and the global position is only a guess of Qt's. On the layer
 // path, where the layer's own pointer says.
 DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {
-    if (layerShell_)
-        if (const auto pointer = layerShell_->Pointer().OnDesktop()) return *pointer;
+    if (const auto pointer = LayerPointerOnDesktop(layerShell_)) return *pointer;
     const QPointF global = CompositorPlacesWindows() ? event.position() + ToQRect(model_.Place()).topLeft()
                                                      : event.globalPosition();
     return {global.x(), global.y()};

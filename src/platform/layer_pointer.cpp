@@ -7,8 +7,6 @@
 #include "platform/wayland_protocol.h"
 
 namespace orvalen {
-namespace {}  // namespace
-
 LayerPointer::LayerPointer(const LayerShell& shell, wl_proxy* seat, std::uint32_t seatVersion,
                            wl_proxy* relativePointers)
     : shell_(shell), relativePointers_(relativePointers), frames_(seatVersion >= wayland::PointerFramesSince) {

@@ -16,12 +16,21 @@
 
 #include "common/pixel_rect.h"
 #include "platform/wayland_protocol.h"
+#include "shell/pointer_routing.h"
 
 class QScreen;
 
 namespace orvalen {
 
 class LayerShell;
+
+// The flags of the clock's frameless windows; on the layer path, those of a
+// window no window manager takes, since the program gives it its role.
+Qt::WindowFlags FramelessWindowFlags(const LayerShell* layerShell);
+
+// On the layer path, where the layer's own pointer stands on the desktop:
+// Qt's global position is only a guess there. None on any other path.
+std::optional<DesktopPoint> LayerPointerOnDesktop(const LayerShell* layerShell);
 
 class LayerSurface final {
 public:

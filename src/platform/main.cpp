@@ -14,6 +14,7 @@
 #include "platform/system_clock.h"
 #include "shell/command_line.h"
 #include "shell/same_clock.h"
+#include "shell/standard_ends.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::optional<int> AnswerArguments(int argc, char* argv[]) {
     switch (answer.kind) {
         case orvalen::CommandLineAnswer::StartClock: return std::nullopt;
         case orvalen::CommandLineAnswer::PrintAndEnd: std::fputs(answer.text.c_str(), stdout); break;
-        case orvalen::CommandLineAnswer::Refuse: std::fprintf(stderr, "orvalen: %s\n", answer.text.c_str()); break;
+        case orvalen::CommandLineAnswer::Refuse: orvalen::WarnOnStandardError(answer.text); break;
     }
     return answer.status;
 }

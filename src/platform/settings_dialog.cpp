@@ -108,16 +108,11 @@ Button* Captionless(QWidget* parent, DialogControl control, bool checked) {
     return button;
 }
 
-Qt::WindowFlags DialogFlags(const LayerShell* layerShell) {
-    const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    return layerShell ? flags | Qt::BypassWindowManagerHint : flags;
-}
-
 }  // namespace
 
 SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QPixmap& background,
                                LayerShell* layerShell)
-    : QWidget(nullptr, DialogFlags(layerShell)), app_(app), layerShell_(layerShell), background_(background) {
+    : QWidget(nullptr, FramelessWindowFlags(layerShell)), app_(app), layerShell_(layerShell), background_(background) {
     if (layerShell_)
         layer_ = std::make_unique<LayerSurface>(
             *layerShell_, *this, wayland::TopLayer, true,
@@ -164,8 +159,7 @@ void SettingsDialog::Unload() {
 // On the layer path where the dialog's own pointer says, since Qt's global
 // position is only a guess there.
 DesktopPoint SettingsDialog::PointerOf(const QMouseEvent& event) const {
-    if (layerShell_)
-        if (const auto pointer = layerShell_->Pointer().OnDesktop()) return *pointer;
+    if (const auto pointer = LayerPointerOnDesktop(layerShell_)) return *pointer;
     return {event.globalPosition().x(), event.globalPosition().y()};
 }
 
