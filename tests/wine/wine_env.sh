@@ -17,6 +17,11 @@ wine_env() {
 # Wine server running for ORVALEN_WINE_LINGER seconds (30) after its last
 # program ends, so that each start of a program takes a fraction of a second
 # rather than seconds.
+#
+# A new server's first program starts Wine's own services, which live as long
+# as the server and keep that program's standard output open: a caller that
+# reads it to its end (CTest, ninja) would wait for the server to end. So the
+# first program is a silent one, started here before the caller's.
 wine_prefix_ready() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     (
@@ -26,6 +31,9 @@ wine_prefix_ready() {
             wineboot --init >/dev/null 2>&1
             wineserver -w
         fi
+        if wineserver -p"${ORVALEN_WINE_LINGER:-30}" </dev/null >/dev/null 2>&1 9>&-; then
+            "$WINELOADER" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- ||
+                echo "Wine did not start in $WINEPREFIX" >&2
+        fi
     ) 9>"$WINEPREFIX.lock"
-    wineserver -p"${ORVALEN_WINE_LINGER:-30}" </dev/null >/dev/null 2>&1 || true
 }
