@@ -31,6 +31,11 @@ UINT OneClock::ShowMessage() {
     return message;
 }
 
+UINT OneClock::CloseMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Orvalen.Close");
+    return message;
+}
+
 bool OneClock::ShowFirst() const {
     const std::wstring title = Widen(ProgramTitle);
     for (DWORD waited = 0; waited < FindWindowMs; waited += FindWindowStepMs) {

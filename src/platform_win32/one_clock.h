@@ -24,6 +24,10 @@ public:
     const std::wstring& WindowClass() const { return windowClass_; }
     // The message a second start sends the first one's window.
     static UINT ShowMessage();
+    // The message setup and the uninstaller send a running clock before
+    // they replace or remove it: it ends as on a window manager's close,
+    // writing nothing.
+    static UINT CloseMessage();
 
     // Asks the running clock to show itself; false when no window of it
     // appeared in time (it is still starting, or ending).

@@ -73,6 +73,10 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
         case WM_DPICHANGED: ReadMonitors(); return true;
         case ClockWindow::RetireMessage: retired_.clear(); return true;
         default:
+            if (message == OneClock::CloseMessage()) {
+                app_.ClosedByWindowSystem();
+                return true;
+            }
             if (message != OneClock::ShowMessage()) return false;
             // Raised where Windows lets a program raise itself.
             SetWindowPos(window_->handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
