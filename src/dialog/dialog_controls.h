@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "common/choices.h"
+#include "common/ground.h"
 #include "common/pixel_rect.h"
 #include "common/units.h"
+#include "face/pictures.h"
 
 namespace orvalen {
 
@@ -56,6 +59,34 @@ constexpr const DialogControlDefinition& Definition(DialogControl control) {
 constexpr DialogControl StyleButton(Style style) { return static_cast<DialogControl>(static_cast<int>(style)); }
 constexpr DialogControl OptionBox(Option option) {
     return static_cast<DialogControl>(static_cast<int>(DialogControl::BannerBox) + static_cast<int>(option));
+}
+
+// What a control chooses: a style button its style, a box its option.
+constexpr std::optional<Style> StyleOf(DialogControl control) {
+    if (Definition(control).kind != ControlKind::StyleButton) return std::nullopt;
+    return static_cast<Style>(static_cast<int>(control));
+}
+constexpr std::optional<Option> OptionOf(DialogControl control) {
+    if (Definition(control).kind != ControlKind::OptionBox) return std::nullopt;
+    return static_cast<Option>(static_cast<int>(control) - static_cast<int>(DialogControl::BannerBox));
+}
+
+// The control under a point of the client area, in pixels; none over the
+// bare background.
+inline std::optional<DialogControl> ControlAt(PixelPoint point) {
+    for (int i = 0; i < DialogControlCount; ++i)
+        if (DialogControls[i].place.Pixels().Contains(point)) return static_cast<DialogControl>(i);
+    return std::nullopt;
+}
+
+// Draws the dialog's client area onto a canvas that offers
+// Fill(rect, colour) and Draw(picture, at, clip), in client pixels: the
+// ground, then the background picture, which paints every control's words.
+template <typename Canvas>
+void ComposeDialog(Canvas& canvas) {
+    const PixelRect area = DialogClientArea.Pixels();
+    canvas.Fill(area, Ground);
+    canvas.Draw(picture::DialogBackground, PixelPoint{0, 0}, area);
 }
 
 }  // namespace orvalen

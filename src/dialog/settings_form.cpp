@@ -1,11 +1,18 @@
 #include "dialog/settings_form.h"
 
+#include "common/units.h"
+#include "dialog/dialog_controls.h"
 #include "layout/options.h"
 #include "store/settings_view.h"
 
 namespace orvalen {
 
 SettingsForm::SettingsForm(const Settings& settings) : chosen(ChoicesOf(settings, Reader::Dialog)) {}
+
+PixelRect SettingsForm::Place() const {
+    const PixelRect area = DialogClientArea.Pixels();
+    return {TwipsToPixels(Left), TwipsToPixels(Top), area.width, area.height};
+}
 
 void SettingsForm::DragSettingsDialog(const DragValues& drag, float x, float y) {
     if (Visible && drag.Dragging == -1) DragBy(*this, drag, x, y);

@@ -5,6 +5,7 @@
 
 #include "common/choices.h"
 #include "common/drag_values.h"
+#include "common/pixel_rect.h"
 #include "face/main_window_model.h"
 #include "store/settings.h"
 
@@ -23,6 +24,9 @@ public:
     float Left = 0;
     float Top = 0;
     bool Visible = false;
+
+    // Where the client area stands on the desktop, in pixels.
+    PixelRect Place() const;
 
     // Pointer handlers of the dialog's background; its controls start no
     // drag.

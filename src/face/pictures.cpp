@@ -1,6 +1,7 @@
 #include "face/pictures.h"
 
 #include <cassert>
+#include <stdexcept>
 
 namespace orvalen {
 namespace {
@@ -53,6 +54,8 @@ PixelSize BankPictureSize(Bank bank, int i) {
     return {0, 0};
 }
 
+std::string SizeText(PixelSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
 std::string BankEntryName(Bank bank, int i) {
     switch (bank) {
         case Bank::LargeDigits: return i == LargeBlank ? "blank" : std::to_string(i);
@@ -80,6 +83,23 @@ std::string PictureFile(PictureId id) {
     if (id < picture::SingleCount) return std::string(Singles[id].file) + ".png";
     const BankEntryRef ref = Locate(id);
     return std::string(Info(ref.bank).folder) + "/" + BankEntryName(ref.bank, ref.index) + ".png";
+}
+
+std::string PicturePath(PictureId id, int density) {
+    return (density == 2 ? "assets/2x/" : "assets/") + PictureFile(id);
+}
+
+void CheckPictures(int density, const PictureFileSize& sizeOf) {
+    for (PictureId id = 0; id < PictureCount; ++id) {
+        const std::string path = PicturePath(id, density);
+        const PixelSize logical = PictureSize(id);
+        const PixelSize expected{logical.width * density, logical.height * density};
+        const std::optional<PixelSize> size = sizeOf(path);
+        if (!size) throw std::runtime_error("The picture " + path + " is missing.");
+        if (*size != expected)
+            throw std::runtime_error(
+                "The picture " + path + " is " + SizeText(*size) + " pixels; it must be " + SizeText(expected) + ".");
+    }
 }
 
 }  // namespace orvalen

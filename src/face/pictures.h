@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,5 +96,22 @@ PixelSize PictureSize(PictureId id);
 // Path of the picture's file relative to the assets folder, as
 // "large-digits/blank.png".
 std::string PictureFile(PictureId id);
+
+// Every picture is drawn twice: as it is (density 1), and at twice its size
+// (density 2) for screens that scale above 1, so that it stays sharp.
+constexpr int DensityFor(double scale) { return scale > 1 ? 2 : 1; }
+
+// The picture's path as the program keeps it and its messages name it:
+// "assets/dial/7.png", "assets/2x/dial/7.png".
+std::string PicturePath(PictureId id, int density);
+
+// The size a picture's file has, read from its header; none where the
+// program has no such file or it is no picture.
+using PictureFileSize = std::function<std::optional<PixelSize>(const std::string& path)>;
+
+// Checks that every picture of the density is there at its catalogue size
+// times the density; throws std::runtime_error naming the first that is
+// not, in words for the user.
+void CheckPictures(int density, const PictureFileSize& sizeOf);
 
 }  // namespace orvalen

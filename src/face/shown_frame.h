@@ -1,13 +1,13 @@
 #pragma once
 
 // What the screen shows of the main window's surface. The platform draws
-// only the rectangles this says changed, and in each it fills white and
-// copies the pictures this lists, bottom first: every decision of what to
-// draw is here, the platform only copies pictures.
+// only the rectangles this says changed, and each as Compose says: every
+// decision of what to draw is here, the platform only fills and copies.
 
 #include <array>
 #include <span>
 
+#include "common/ground.h"
 #include "common/pixel_rect.h"
 #include "face/surface.h"
 
@@ -22,6 +22,15 @@ public:
     // pixels that changes: where each element whose picture, place or
     // visibility changed stood, and where it stands now; each at most once.
     std::span<const PixelRect> Take(const Surface& now);
+
+    // Draws a rectangle of the window onto a canvas that offers
+    // Fill(rect, colour) and Draw(picture, at, clip), in window pixels: the
+    // ground, then every picture that meets it, bottom first, clipped to it.
+    template <typename Canvas>
+    void Compose(Canvas& canvas, const PixelRect& rect) const {
+        canvas.Fill(rect, Ground);
+        ForEachPictureIn(rect, [&](PictureId id, PixelPoint at) { canvas.Draw(id, at, rect); });
+    }
 
     // The visible pictures that meet rect, bottom of the stacking order
     // first, each with the window pixel its top-left corner stands at.

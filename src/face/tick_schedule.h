@@ -8,10 +8,9 @@
 #include <chrono>
 #include <optional>
 
-namespace orvalen {
+#include "face/clock_source.h"
 
-// A reading of the wall clock (the system's real-time clock) since the epoch.
-using WallTime = std::chrono::nanoseconds;
+namespace orvalen {
 
 using HalfSeconds = std::chrono::duration<long long, std::ratio<1, 2>>;
 inline constexpr HalfSeconds ClockInterval{1};  // the clock timer, 500 ms

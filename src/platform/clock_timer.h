@@ -2,38 +2,29 @@
 
 #include <QBasicTimer>
 #include <QObject>
+#include <chrono>
 #include <functional>
 
-#include "face/tick_schedule.h"
 #include "platform/wall_clock_steps.h"
 
 namespace orvalen {
 
-// The clock timer: a precise timer that fires just after each whole and half second
-// of the wall clock, checked against that clock at every tick and aimed
-// afresh whenever it is out of phase or the wall clock is set.
+// The clock timer on Qt: a precise timer that repeats the wait it was last
+// started with, counted from its own deadlines, and the kernel's word that
+// the wall clock was set. The clock's life steers it.
 class ClockTimer final : public QObject {
 public:
-    explicit ClockTimer(std::function<void()> tick);
+    ClockTimer(std::function<void()> fired, std::function<void()> wallClockSet);
 
-    // From now on, until the end.
-    void Start();
+    void Start(std::chrono::milliseconds wait);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void Aim();
-    void StartWaiting(std::chrono::milliseconds wait);
-
-    std::function<void()> tick_;
+    std::function<void()> fired_;
     QBasicTimer timer_;
-    TickSchedule schedule_;
     WallClockSteps steps_;
 };
-
-// The wall clock now: the system's real-time clock, which a faked clock
-// (libfaketime) fakes too.
-WallTime WallNow();
 
 }  // namespace orvalen

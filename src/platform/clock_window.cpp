@@ -12,6 +12,7 @@
 #include "platform/layer_pointer.h"
 #include "platform/layer_shell.h"
 #include "platform/layer_surface.h"
+#include "platform/painter_canvas.h"
 #include "platform/picture_set.h"
 #include "platform/place_watch.h"
 #include "platform/qt_geometry.h"
@@ -20,18 +21,6 @@
 
 namespace orvalen {
 namespace {
-
-class PainterCanvas final {
-public:
-    PainterCanvas(QWidget& window, const PictureSet& pictures) : painter_(&window), pictures_(pictures) {}
-    void Fill(QRect rect) { painter_.fillRect(rect, Qt::white); }
-    // The painter is clipped to the paint event's region already.
-    void Draw(PictureId id, QPoint at, QRect) { painter_.drawPixmap(at, pictures_[id]); }
-
-private:
-    QPainter painter_;
-    const PictureSet& pictures_;
-};
 
 QString Words(std::string_view words) { return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())); }
 
@@ -64,19 +53,18 @@ QAccessibleInterface* ClockAsWindow(const QString&, QObject* object) {
     return clock ? new ClockAccessible(clock) : nullptr;
 }
 
-// The keys desktop programs open their menu with.
-bool OpensSettings(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+KeyPress PressOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const Key key = event.key() == Qt::Key_Menu ? Key::Menu : event.key() == Qt::Key_F10 ? Key::F10 : Key::Other;
+    return {key, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::MetaModifier)};
 }
 
 }  // namespace
 
 ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, LayerShell* layerShell)
-    : QWidget(nullptr, FramelessWindowFlags(layerShell)), app_(app), model_(app.Main().window), pictures_(pictures),
-      layerShell_(layerShell), frame_(model_.elements), clockTimer_([this] {
-          app_.ClockTick();
-          Describe();
-      }) {
+    : QWidget(nullptr, FramelessWindowFlags(layerShell)), app_(app), model_(app.ClockModel()), pictures_(pictures),
+      layerShell_(layerShell), frame_(model_.elements) {
     // A clock started at login must not take the user's typing; a click
     // still gives it the keyboard, so that the window manager's keys reach
     // it. Qt reads this as it makes the native window.
@@ -103,29 +91,22 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, LayerShell* 
     // one more copy.
     if (server_) setAttribute(Qt::WA_PaintOnScreen);
     setMouseTracking(true);
-
-    revealTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&revealTimer_, &QTimer::timeout, this, [this] { app_.RevealTick(); });
 }
 
 ClockWindow::~ClockWindow() { QAccessible::removeActivationObserver(this); }
 
 QPaintEngine* ClockWindow::paintEngine() const { return server_ ? nullptr : QWidget::paintEngine(); }
 
-void ClockWindow::SetRevealTimerEnabled(bool enabled) {
-    if (!enabled) revealTimer_.stop();
-    else if (!revealTimer_.isActive()) revealTimer_.start(RevealIntervalMs);
-}
-
 void ClockWindow::Present() {
     QRegion changed;
     for (const PixelRect& rect : frame_.Take(model_.elements)) changed += ToQRect(rect);
-    const QRect place = ToQRect(model_.Place());
-    const bool showing = model_.Visible && !place.isEmpty();
+    const PixelRect place = model_.Place();
+    const bool showing = model_.Visible && !place.IsEmpty();
     if (showing) Ask(place);
-    if (layer_ && showing) layer_->Present(model_.Place(), app_.Main().output.Area());
+    if (layer_ && showing) layer_->Present(place, app_.ClockOutput());
     else if (layer_ && isVisible()) layer_->Hide();
     else if (showing != isVisible()) setVisible(showing);
+    Describe();
     if (changed.isEmpty()) return;
     // The server draws at once, without the detour of a paint event, into a
     // window it shows (the first expose draws all of it); a buffer of Qt's is
@@ -139,17 +120,18 @@ void ClockWindow::Present() {
 // had the window for a moment while it put up its frame. The size is fixed,
 // minimum and maximum alike, so that tiling window managers float the
 // window and none resizes it.
-void ClockWindow::Ask(const QRect& place) {
-    if (asked_ == place) return;
-    if (QWindow* window = windowHandle()) window->setGeometry(place);
-    setFixedSize(place.size());
-    move(place.topLeft());
-    if (placeWatch_ && (!asked_ || asked_->topLeft() != place.topLeft())) placeWatch_->Asked(place);
-    asked_ = place;
+void ClockWindow::Ask(const PixelRect& place) {
+    const std::optional<PlaceRequest::Change> change = request_.Ask(place);
+    if (!change) return;
+    const QRect rect = ToQRect(place);
+    if (QWindow* window = windowHandle()) window->setGeometry(rect);
+    setFixedSize(rect.size());
+    move(rect.topLeft());
+    if (placeWatch_ && change->moves) placeWatch_->Asked(rect);
 }
 
 void ClockWindow::Reported(PlaceReport report) {
-    if (asked_) asked_->moveTopLeft({report.where.x, report.where.y});
+    request_.Heard(report.where);
     app_.WindowStandsAt(report);
 }
 
@@ -159,25 +141,16 @@ void ClockWindow::accessibilityActiveChanged(bool active) {
     if (active) Describe();
 }
 
-// Only while assistive technology listens, after a tick has set the face:
-// nothing per tick for anyone else.
+// Only while assistive technology listens: nothing per tick for anyone
+// else, and the words only when they change.
 void ClockWindow::Describe() {
     if (!QAccessible::isActive()) return;
-    if (const auto words = spoken_.Update(app_.Main().FaceInWords()))
-        setAccessibleDescription(QString::fromStdString(*words));
+    if (const auto words = app_.NewFaceWords()) setAccessibleDescription(QString::fromStdString(*words));
 }
 
 void ClockWindow::DrawInServer(const QRegion& dirty) {
-    for (const QRect& rect : dirty) Compose(*server_, rect);
+    for (const QRect& rect : dirty) frame_.Compose(*server_, FromQRect(rect));
     server_->Flush();
-}
-
-template <typename Canvas>
-void ClockWindow::Compose(Canvas& canvas, const QRect& dirty) const {
-    canvas.Fill(dirty);
-    frame_.ForEachPictureIn(FromQRect(dirty), [&](PictureId id, PixelPoint at) {
-        canvas.Draw(id, {at.x, at.y}, dirty);
-    });
 }
 
 void ClockWindow::paintEvent(QPaintEvent* event) {
@@ -185,7 +158,7 @@ void ClockWindow::paintEvent(QPaintEvent* event) {
         DrawInServer(event->region());
     } else {
         PainterCanvas canvas(*this, pictures_);
-        Compose(canvas, event->rect());
+        frame_.Compose(canvas, FromQRect(event->rect()));
     }
     QueueRemainingPictures();
 }
@@ -228,8 +201,7 @@ void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
 void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) { app_.PointerDoubleClicked(PointerOf(*event)); }
 
 void ClockWindow::keyPressEvent(QKeyEvent* event) {
-    if (!OpensSettings(*event)) return QWidget::keyPressEvent(event);
-    OpenSettings();
+    if (!app_.KeyPressed(PressOf(*event))) QWidget::keyPressEvent(event);
 }
 
 void ClockWindow::closeEvent(QCloseEvent* event) {

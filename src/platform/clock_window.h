@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QAccessible>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
-#include "face/face_words.h"
 #include "face/shown_frame.h"
-#include "platform/clock_timer.h"
 #include "shell/clock_app.h"
+#include "shell/place_request.h"
 
 namespace orvalen {
 
@@ -21,8 +18,8 @@ class PlaceWatch;
 class ServerPictures;
 
 // The main window on the screen: shows the clock's model, feeds the pointer
-// and both timers into the clock, and tells assistive technology what the
-// face shows.
+// and the keys into the clock, and tells assistive technology what the face
+// shows.
 class ClockWindow final : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
@@ -39,11 +36,8 @@ public:
     // Hands the drag held on the window to the window system's own move.
     bool StartSystemMove();
 
-    void StartClockTimer() { clockTimer_.Start(); }
-
     void OpenSettings() { app_.OpenSettings(); }
     void SaveAndClose() { app_.SaveAndClose(); }
-    void SetRevealTimerEnabled(bool enabled);
 
     // None while the window is drawn inside the X server.
     QPaintEngine* paintEngine() const override;
@@ -61,10 +55,8 @@ private:
     void accessibilityActiveChanged(bool active) override;
     void Describe();
     DesktopPoint PointerOf(const QMouseEvent& event) const;
-    void Ask(const QRect& place);
+    void Ask(const PixelRect& place);
     void Reported(PlaceReport report);
-    template <typename Canvas>
-    void Compose(Canvas& canvas, const QRect& dirty) const;
     void DrawInServer(const QRegion& dirty);
     void QueueRemainingPictures();
 
@@ -76,14 +68,9 @@ private:
     LayerShell* layerShell_;
     std::unique_ptr<LayerSurface> layer_;
     std::unique_ptr<AttentionGuard> attentionGuard_;
-    // The place and size last asked for, or last heard from the window
-    // system: the window is asked again only when the model leaves it.
-    std::optional<QRect> asked_;
+    PlaceRequest request_;
     bool restQueued_ = false;
     ShownFrame frame_;
-    ClockTimer clockTimer_;
-    QTimer revealTimer_;
-    SpokenFace spoken_;
 };
 
 }  // namespace orvalen

@@ -11,7 +11,7 @@
 #include "platform/open_display.h"
 #include "platform/qt_platform.h"
 #include "platform/single_clock.h"
-#include "platform/system_clock.h"
+#include "platform/zone_watch.h"
 #include "shell/command_line.h"
 #include "shell/same_clock.h"
 #include "shell/standard_ends.h"
@@ -50,7 +50,8 @@ int main(int argc, char* argv[]) {
         single.AskToShow();
         return 0;
     }
-    QObject::connect(&single, &orvalen::SingleClock::showAsked, [&platform] { platform.ShowClock(); });
+    const orvalen::ZoneWatch zoneWatch(clock);
+    QObject::connect(&single, &orvalen::SingleClock::showAsked, [&platform] { platform.app().ShowAsked(); });
     platform.Start();
     return application->exec();
 }

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <xcb/xcb.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/wayland_globals.h"
+#include "shell/standard_ends.h"
 
 namespace orvalen {
 namespace {
@@ -41,10 +41,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         held.push_back({type, context.category, text});
         return;
     }
-    const std::string message = NoDisplayMessage({Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")});
-    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
+    ReportErrorAndEnd(NoDisplayMessage({Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")}));
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ WindowPath ChooseSession() {
         .displayNamed = IsSet("DISPLAY"),
     };
     const SessionChoice choice = ChooseWindowPath(facts, {XServerAnswers, WaylandGlobals});
-    if (!choice.warning.empty()) std::fprintf(stderr, "orvalen: %s\n", choice.warning.c_str());
+    if (!choice.warning.empty()) WarnOnStandardError(choice.warning);
     // Before any thread exists, so changing the environment is safe.
     switch (choice.path) {
         case WindowPath::LeftToQt: break;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/malloc_owned.h"
+#include "shell/scaled_desktop.h"
 
 namespace orvalen {
 namespace {
@@ -17,9 +18,11 @@ namespace {
 // The screen's pixels scaled by its pixel ratio about its top-left corner,
 // which Qt keeps in place.
 QPoint FromServerPixels(QPoint server, const QScreen* screen) {
-    if (!screen || screen->devicePixelRatio() == 1) return server;
+    if (!screen) return server;
     const QPoint origin = screen->geometry().topLeft();
-    return origin + (server - origin) / screen->devicePixelRatio();
+    const PixelPoint place =
+        FromMonitorPixels({server.x(), server.y()}, {origin.x(), origin.y()}, screen->devicePixelRatio());
+    return {place.x, place.y};
 }
 
 }  // namespace

@@ -18,7 +18,12 @@
 namespace orvalen {
 
 QtPlatform::QtPlatform(ClockSource& clock, WindowPath path)
-    : app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}), path_(path) {}
+    : app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}), path_(path),
+      clockTimer_([this] { app_.ClockTimerFired(); }, [this] { app_.WallClockSet(); }) {
+    revealTimer_.setTimerType(Qt::PreciseTimer);
+    revealTimer_.setInterval(RevealIntervalMs);
+    QObject::connect(&revealTimer_, &QTimer::timeout, [this] { app_.RevealTick(); });
+}
 
 QtPlatform::~QtPlatform() {
     dialog_.reset();
@@ -39,12 +44,9 @@ void QtPlatform::Start() {
     app_.Start();
 }
 
-void QtPlatform::ShowClock() {
-    for (QWidget* window : {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(dialog_.get())}) {
-        if (!window || !window->isVisible()) continue;
-        window->raise();
-        window->activateWindow();
-    }
+QWidget* QtPlatform::Window(WindowRole window) const {
+    if (window == WindowRole::Clock) return window_.get();
+    return dialog_.get();
 }
 
 void QtPlatform::WatchScreens() {
@@ -81,18 +83,29 @@ void QtPlatform::Present() {
     if (dialog_) dialog_->Present();
 }
 
+void QtPlatform::Raise(WindowRole role) {
+    QWidget* window = Window(role);
+    if (!window || !window->isVisible()) return;
+    if (window->isMinimized()) window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
 void QtPlatform::EndAtOnce() { EndNow(); }
 
 void QtPlatform::EndWithError(const std::string& message) { ReportFatalError(message); }
 
 void QtPlatform::Warn(const std::string& message) { WarnOnStandardError(message); }
 
-void QtPlatform::StartClockTimer() { window_->StartClockTimer(); }
+void QtPlatform::StartClockTimer(std::chrono::milliseconds wait) { clockTimer_.Start(wait); }
 
-void QtPlatform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
+void QtPlatform::SetRevealTimerEnabled(bool enabled) {
+    if (enabled) revealTimer_.start();
+    else revealTimer_.stop();
+}
 
 void QtPlatform::CreateDialog(const SettingsForm& form) {
-    dialog_.reset(new SettingsDialog(app_, form, (*pictures_)[picture::DialogBackground], layerShell_.get()));
+    dialog_.reset(new SettingsDialog(app_, form, *pictures_, layerShell_.get()));
 }
 
 void QtPlatform::ShowDialog() {

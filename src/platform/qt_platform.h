@@ -4,8 +4,10 @@
 // timers and event loop. It owns the pictures and both windows, and shows
 // what the clock's models say after every handler.
 
+#include <QTimer>
 #include <memory>
 
+#include "platform/clock_timer.h"
 #include "platform/clock_window.h"
 #include "platform/layer_shell.h"
 #include "platform/picture_set.h"
@@ -24,10 +26,6 @@ public:
     // clock: its load handler runs.
     void Start();
 
-    // Raises the clock, and its dialog when it is open, where the window
-    // system lets a program do so.
-    void ShowClock();
-
     ClockApp& app() { return app_; }
     ClockWindow& clockWindow() { return *window_; }
     SettingsDialog* settingsDialog() { return dialog_.get(); }
@@ -35,11 +33,12 @@ public:
     Screens ScreenAreas() override;
     bool StartSystemMove(WindowRole window) override;
     void Present() override;
+    void Raise(WindowRole window) override;
     [[noreturn]] void EndAtOnce() override;
     [[noreturn]] void EndWithError(const std::string& message) override;
     void Warn(const std::string& message) override;
 
-    void StartClockTimer() override;
+    void StartClockTimer(std::chrono::milliseconds wait) override;
     void SetRevealTimerEnabled(bool enabled) override;
 
     void CreateDialog(const SettingsForm& form) override;
@@ -57,6 +56,7 @@ private:
     };
 
     void WatchScreens();
+    QWidget* Window(WindowRole window) const;
 
     ClockApp app_;
     WindowPath path_;
@@ -65,6 +65,8 @@ private:
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<ClockWindow> window_;
     std::unique_ptr<SettingsDialog, LaterDelete> dialog_;
+    ClockTimer clockTimer_;
+    QTimer revealTimer_;
 };
 
 }  // namespace orvalen

@@ -10,6 +10,7 @@
 
 #include "common/malloc_owned.h"
 #include "platform/picture_set.h"
+#include "platform/qt_geometry.h"
 
 namespace orvalen {
 namespace {
@@ -66,10 +67,10 @@ std::unique_ptr<ServerPictures> ServerPictures::ForWindow(const PictureSet& pict
 ServerPictures::ServerPictures(const PictureSet& pictures, xcb_connection_t* connection, std::uint32_t window,
                                std::uint8_t depth)
     : pictures_(pictures), connection_(connection), window_(window), depth_(depth), gc_(xcb_generate_id(connection)),
-      pixmaps_(PictureCount) {
-    // White for the ground; no exposure events, since copies come from
-    // pixmaps that are always whole.
-    const std::uint32_t values[] = {0xffffff, 0};
+      foreground_(Ground.Rgb()), pixmaps_(PictureCount) {
+    // No exposure events, since copies come from pixmaps that are always
+    // whole.
+    const std::uint32_t values[] = {foreground_, 0};
     xcb_create_gc(connection_, gc_, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
 }
 
@@ -85,15 +86,19 @@ QRect ServerPictures::Device(QRect rect) const {
     return {rect.x() * d, rect.y() * d, rect.width() * d, rect.height() * d};
 }
 
-void ServerPictures::Fill(QRect rect) {
-    const QRect r = Device(rect);
+void ServerPictures::Fill(const PixelRect& rect, Colour colour) {
+    if (colour.Rgb() != foreground_) {
+        foreground_ = colour.Rgb();
+        xcb_change_gc(connection_, gc_, XCB_GC_FOREGROUND, &foreground_);
+    }
+    const QRect r = Device(ToQRect(rect));
     const xcb_rectangle_t area{Coordinate(r.x()), Coordinate(r.y()), Extent(r.width()), Extent(r.height())};
     xcb_poly_fill_rectangle(connection_, window_, gc_, 1, &area);
 }
 
-void ServerPictures::Draw(PictureId id, QPoint at, QRect clip) {
-    const QRect picture = Device(QRect(at, QSize(PictureSize(id).width, PictureSize(id).height)));
-    const QRect part = picture & Device(clip);
+void ServerPictures::Draw(PictureId id, PixelPoint at, const PixelRect& clip) {
+    const QRect picture = Device(QRect(QPoint(at.x, at.y), QSize(PictureSize(id).width, PictureSize(id).height)));
+    const QRect part = picture & Device(ToQRect(clip));
     if (part.isEmpty()) return;
     xcb_copy_area(connection_, Pixmap(id), window_, gc_, Coordinate(part.x() - picture.x()),
                   Coordinate(part.y() - picture.y()), Coordinate(part.x()), Coordinate(part.y()), Extent(part.width()),

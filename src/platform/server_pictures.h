@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/ground.h"
+#include "common/pixel_rect.h"
 #include "face/pictures.h"
 
 class QWidget;
@@ -29,10 +31,11 @@ public:
     ServerPictures(const ServerPictures&) = delete;
     ServerPictures& operator=(const ServerPictures&) = delete;
 
-    // White ground, and the part of a picture standing at `at` that lies in
-    // clip; both in logical pixels of the window.
-    void Fill(QRect rect);
-    void Draw(PictureId id, QPoint at, QRect clip);
+    // A canvas of ShownFrame::Compose, in logical pixels of the window: a
+    // filled rectangle, and the part of a picture standing at `at` that lies
+    // in clip.
+    void Fill(const PixelRect& rect, Colour colour);
+    void Draw(PictureId id, PixelPoint at, const PixelRect& clip);
     void Flush();
 
     // The picture's pixmap in the server, sent on first use.
@@ -48,6 +51,7 @@ private:
     std::uint32_t window_;
     std::uint8_t depth_;
     std::uint32_t gc_;
+    std::uint32_t foreground_;            // the colour the context fills with
     std::vector<std::uint32_t> pixmaps_;  // 0 until sent
 };
 

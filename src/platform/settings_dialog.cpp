@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -15,6 +14,7 @@
 #include "platform/layer_pointer.h"
 #include "platform/layer_shell.h"
 #include "platform/layer_surface.h"
+#include "platform/painter_canvas.h"
 #include "platform/qt_geometry.h"
 
 namespace orvalen {
@@ -24,10 +24,10 @@ QRect PlaceOf(DialogControl control) { return ToQRect(Definition(control).place.
 
 QString WordsOf(DialogControl control) { return QString::fromUtf8(Definition(control).words); }
 
-// The OK hot spot: a transparent area over the painted button that reports a
-// click and starts no drag. Tab reaches it and Space presses it, as a push
-// button; Return, Enter and Escape do nothing, for the dialog defines no
-// keys of its own.
+// The OK hot spot: a transparent area over the painted button, which Tab
+// reaches and Space presses, as a push button; Return, Enter and Escape do
+// nothing, for the dialog defines no keys of its own. The pointer goes on
+// to the dialog, whose clock decides what a press and a release there are.
 class OkArea final : public QWidget {
 public:
     OkArea(QWidget* parent, std::function<void()> clicked) : QWidget(parent), clicked_(std::move(clicked)) {
@@ -39,10 +39,9 @@ public:
     void Click() const { clicked_(); }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint())) Click();
-    }
+    void mousePressEvent(QMouseEvent* event) override { event->ignore(); }
+    void mouseMoveEvent(QMouseEvent* event) override { event->ignore(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->ignore(); }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() != Qt::Key_Space || event->isAutoRepeat()) return QWidget::keyPressEvent(event);
         spaceDown_ = true;
@@ -94,6 +93,7 @@ QAccessibleInterface* DialogPartFor(const QString&, QObject* object) {
     return nullptr;
 }
 
+// Over the background's words, on its ground.
 template <typename Button>
 Button* Captionless(QWidget* parent, DialogControl control, bool checked) {
     auto* button = new Button(parent);
@@ -102,17 +102,17 @@ Button* Captionless(QWidget* parent, DialogControl control, bool checked) {
     button->setChecked(checked);
     button->setAutoFillBackground(true);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Button, Qt::white);
+    palette.setColor(QPalette::Window, ToQColor(Ground));
+    palette.setColor(QPalette::Button, ToQColor(Ground));
     button->setPalette(palette);
     return button;
 }
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QPixmap& background,
+SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures,
                                LayerShell* layerShell)
-    : QWidget(nullptr, FramelessWindowFlags(layerShell)), app_(app), layerShell_(layerShell), background_(background) {
+    : QWidget(nullptr, FramelessWindowFlags(layerShell)), app_(app), layerShell_(layerShell), pictures_(pictures) {
     if (layerShell_)
         layer_ = std::make_unique<LayerSurface>(
             *layerShell_, *this, wayland::TopLayer, true,
@@ -129,16 +129,18 @@ SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const QP
         styles_.addButton(button, i);
         // The keyboard starts at the chosen style, as in every dialog of choices.
         if (form.chosen.style == style) button->setFocus();
-        connect(button, &QRadioButton::toggled, this, [this, style](bool on) {
-            if (on) app_.DialogStyleChosen(style);
-        });
+        Report(button, StyleButton(style));
     }
     for (int i = 0; i < OptionCount; ++i) {
         const auto option = static_cast<Option>(i);
-        auto* box = Captionless<QCheckBox>(this, OptionBox(option), form.chosen[option]);
-        connect(box, &QCheckBox::toggled, this, [this, option](bool on) { app_.DialogBoxChecked(option, on); });
+        Report(Captionless<QCheckBox>(this, OptionBox(option), form.chosen[option]), OptionBox(option));
     }
     new OkArea(this, [this] { app_.DialogOk(); });
+}
+
+void SettingsDialog::Report(QAbstractButton* button, DialogControl control) {
+    connect(button, &QAbstractButton::toggled, this,
+            [this, control](bool on) { app_.DialogControlChanged(control, on); });
 }
 
 SettingsDialog::~SettingsDialog() = default;
@@ -146,9 +148,9 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::Present() {
     const SettingsForm* form = app_.Dialog();
     if (!form) return;
-    const QPoint place(TwipsToPixels(form->Left), TwipsToPixels(form->Top));
-    if (!layer_) return move(place);
-    if (form->Visible) layer_->Present(FromQRect({place, size()}), app_.DialogOutput().Area());
+    const PixelRect place = form->Place();
+    if (!layer_) return move(place.left, place.top);
+    if (form->Visible) layer_->Present(place, app_.DialogOutput());
 }
 
 void SettingsDialog::Unload() {
@@ -164,16 +166,15 @@ DesktopPoint SettingsDialog::PointerOf(const QMouseEvent& event) const {
 }
 
 void SettingsDialog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, background_);
+    PainterCanvas canvas(*this, pictures_);
+    ComposeDialog(canvas);
 }
 
 void SettingsDialog::mousePressEvent(QMouseEvent* event) { app_.DialogPointerPressed(PointerOf(*event)); }
 
 void SettingsDialog::mouseMoveEvent(QMouseEvent* event) { app_.DialogPointerMoved(PointerOf(*event)); }
 
-void SettingsDialog::mouseReleaseEvent(QMouseEvent*) { app_.DialogPointerReleased(); }
+void SettingsDialog::mouseReleaseEvent(QMouseEvent* event) { app_.DialogPointerReleased(PointerOf(*event)); }
 
 // Closing by the window system discards the choices.
 void SettingsDialog::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QWidget>
 #include <memory>
@@ -11,6 +12,7 @@ namespace orvalen {
 
 class LayerShell;
 class LayerSurface;
+class PictureSet;
 
 // The settings dialog on the screen: the painted background with captionless
 // option buttons and check boxes over it, and the OK hot spot. It drags by
@@ -21,7 +23,7 @@ class SettingsDialog final : public QWidget {
 public:
     // On the layer path (a layer shell given) a layer surface on the top
     // layer, above windows, while it is open.
-    SettingsDialog(ClockApp& app, const SettingsForm& form, const QPixmap& background, LayerShell* layerShell);
+    SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures, LayerShell* layerShell);
     ~SettingsDialog() override;
 
     // Moves the window to the form's place; a layer surface shows there.
@@ -37,11 +39,13 @@ protected:
 
 private:
     DesktopPoint PointerOf(const QMouseEvent& event) const;
+    // The control's changes go to the clock.
+    void Report(QAbstractButton* button, DialogControl control);
 
     ClockApp& app_;
     LayerShell* layerShell_;
     std::unique_ptr<LayerSurface> layer_;
-    const QPixmap& background_;
+    const PictureSet& pictures_;
     QButtonGroup styles_;
 };
 

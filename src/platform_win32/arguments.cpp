@@ -10,6 +10,7 @@
 
 #include "common/words.h"
 #include "shell/command_line.h"
+#include "shell/standard_ends.h"
 #include "store/wide_text.h"
 
 namespace orvalen {
@@ -77,7 +78,7 @@ std::optional<int> AnswerArguments() {
             Tell(STD_OUTPUT_HANDLE, answer.text, answer.text, MB_ICONINFORMATION);
             break;
         case CommandLineAnswer::Refuse:
-            Tell(STD_ERROR_HANDLE, "orvalen: " + answer.text + "\n", answer.text, MB_ICONERROR);
+            Tell(STD_ERROR_HANDLE, StandardErrorLine(answer.text), answer.text, MB_ICONERROR);
             break;
     }
     return answer.status;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform_win32/system_clock.h"
 #include "store/wide_text.h"
 
 namespace orvalen {
@@ -16,31 +15,21 @@ constexpr DWORD HighResolutionTimer = 0x2;
 
 // A high-resolution timer where Windows has one, so that a tick is not
 // held to the system's 15.6 ms grain.
-ClockTimer::ClockTimer(std::function<void()> tick)
-    : tick_(std::move(tick)), timer_(CreateWaitableTimerExW(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS)) {
+ClockTimer::ClockTimer() : timer_(CreateWaitableTimerExW(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS)) {
     if (!timer_) timer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
     if (!timer_) throw std::runtime_error("cannot make the clock timer: " + SystemMessage(GetLastError()));
 }
 
 ClockTimer::~ClockTimer() { CloseHandle(timer_); }
 
-void ClockTimer::Aim() { StartWaiting(schedule_.Aim(WallNow())); }
-
-// Relative, and repeating the same wait from its own deadlines: the
-// schedule steers such a timer. A relative timer runs on the monotonic
-// clock, so it fires under a frozen wall clock too.
-void ClockTimer::StartWaiting(std::chrono::milliseconds wait) {
+// Relative, and repeating the same wait from its own deadlines. A relative
+// timer runs on the monotonic clock, so it fires under a frozen wall clock
+// too.
+void ClockTimer::Start(std::chrono::milliseconds wait) {
     LARGE_INTEGER due{};
     due.QuadPart = -wait.count() * IntervalsPerMillisecond;
     if (!SetWaitableTimer(timer_, &due, static_cast<LONG>(wait.count()), nullptr, nullptr, FALSE))
         throw std::runtime_error("cannot start the clock timer: " + SystemMessage(GetLastError()));
-}
-
-void ClockTimer::Fired() {
-    const TickSchedule::Step step = schedule_.Fired(WallNow());
-    // Aimed before the tick, whose handler may end the program or take long.
-    if (step.restart) StartWaiting(*step.restart);
-    if (step.tick) tick_();
 }
 
 }  // namespace orvalen

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/words.h"
+#include "platform_win32/gdi_canvas.h"
 #include "platform_win32/message_point.h"
 #include "platform_win32/picture_set.h"
 #include "store/wide_text.h"
@@ -17,7 +18,7 @@ constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 
 
 ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const ScaledDesktop& desktop,
                          const std::wstring& className, SystemMessages systemMessages)
-    : app_(app), systemMessages_(std::move(systemMessages)), model_(app.Main().window), pictures_(pictures),
+    : app_(app), systemMessages_(std::move(systemMessages)), model_(app.ClockModel()), pictures_(pictures),
       desktop_(desktop), canvas_(CreateCompatibleDC(nullptr)), frame_(model_.elements) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -78,8 +79,7 @@ void ClockWindow::Place(const PixelRect& model) {
     for (int tries = 0; tries < ScalesTried; ++tries) {
         const PixelPoint at = desktop_.ToDevice(model);
         const PixelRect place{at.x, at.y, scale_.ToDevice(model.width), scale_.ToDevice(model.height)};
-        if (asked_ == place) return;
-        asked_ = place;
+        if (!request_.Ask(place)) return;
         if (place.width != canvasSize_.width || place.height != canvasSize_.height)
             ResizeCanvas(place.width, place.height);
         SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
@@ -93,21 +93,15 @@ void ClockWindow::Adopt(DeviceScale scale) {
     if (scale.factor == scale_.factor) return;
     scale_ = scale;
     canvasSize_ = {};
-    asked_.reset();
+    request_.Forget();
 }
 
-// White ground, then every picture that meets the rectangle, bottom first,
-// clipped to it.
 void ClockWindow::Compose(const PixelRect& rect) {
     const PixelRect device = scale_.ToDevice(rect);
     const int saved = SaveDC(canvas_);
     IntersectClipRect(canvas_, device.left, device.top, device.Right(), device.Bottom());
-    const RECT fill{device.left, device.top, device.Right(), device.Bottom()};
-    FillRect(canvas_, &fill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    frame_.ForEachPictureIn(rect, [&](PictureId id, PixelPoint at) {
-        const PixelSize size = PictureSize(id);
-        pictures_.Draw(canvas_, id, scale_.Density(), scale_.ToDevice(PixelRect{at.x, at.y, size.width, size.height}));
-    });
+    GdiCanvas canvas(canvas_, pictures_, scale_);
+    frame_.Compose(canvas, rect);
     RestoreDC(canvas_, saved);
 }
 
@@ -126,8 +120,6 @@ void ClockWindow::ResizeCanvas(int width, int height) {
 }
 
 void ClockWindow::SetRevealTimerEnabled(bool enabled) {
-    if (enabled == revealRunning_) return;
-    revealRunning_ = enabled;
     if (enabled) SetTimer(window_, RevealTimerId, RevealIntervalMs, nullptr);
     else KillTimer(window_, RevealTimerId);
 }
@@ -149,8 +141,9 @@ void ClockWindow::Released(WPARAM buttons) {
 // place; told from the event loop, not from inside the move the clock itself
 // made.
 void ClockWindow::Moved(const WINDOWPOS& position) {
-    if ((position.flags & SWP_NOMOVE) != 0 || !asked_) return;
-    if (position.x != asked_->left || position.y != asked_->top)
+    const std::optional<PixelRect>& asked = request_.Last();
+    if ((position.flags & SWP_NOMOVE) != 0 || !asked) return;
+    if (position.x != asked->left || position.y != asked->top)
         PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
 }
 
@@ -159,7 +152,7 @@ void ClockWindow::StandsAt(int x, int y) {
     GetWindowRect(window_, &now);
     // A later move has overtaken this one.
     if (now.left != x || now.top != y) return;
-    if (asked_) asked_ = PixelRect{x, y, asked_->width, asked_->height};
+    request_.Heard({x, y});
     app_.WindowStandsAt(
         {desktop_.ToModel(PixelRect{x, y, now.right - now.left, now.bottom - now.top}), false, std::nullopt});
 }

@@ -8,6 +8,7 @@
 #include "face/shown_frame.h"
 #include "platform_win32/device_scale.h"
 #include "shell/clock_app.h"
+#include "shell/place_request.h"
 #include "shell/scaled_desktop.h"
 
 namespace orvalen {
@@ -72,10 +73,9 @@ private:
     HBITMAP canvasBitmap_ = nullptr;
     HGDIOBJ canvasOld_ = nullptr;
     PixelRect canvasSize_{};
-    // The place last asked for, in device pixels: asked again only when the
-    // model or the scale leaves it.
-    std::optional<PixelRect> asked_;
-    bool revealRunning_ = false;
+    // In device pixels: asked again only when the model or the scale
+    // leaves it.
+    PlaceRequest request_;
     ShownFrame frame_;
 };
 

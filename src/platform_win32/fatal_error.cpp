@@ -2,19 +2,17 @@
 
 #include "platform_win32/windows_api.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "common/words.h"
+#include "shell/standard_ends.h"
 #include "store/wide_text.h"
 
 namespace orvalen {
 
 void ReportFatalError(const std::string& message) {
-    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
-    std::fflush(stderr);
-    MessageBoxW(nullptr, Widen(message).c_str(), Widen(ProgramTitle).c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
-    std::_Exit(EXIT_FAILURE);
+    ReportErrorAndEnd(message, [](const std::string& words) {
+        MessageBoxW(nullptr, Widen(words).c_str(), Widen(ProgramTitle).c_str(),
+                    MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    });
 }
 
 }  // namespace orvalen

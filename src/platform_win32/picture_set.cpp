@@ -11,8 +11,6 @@
 namespace orvalen {
 namespace {
 
-std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
-
 std::span<const unsigned char> Resource(const std::string& name) {
     const HRSRC found = FindResourceW(nullptr, Widen(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
     if (!found) return {};
@@ -57,16 +55,7 @@ HBITMAP MakeBitmap(int width, int height, void** bits) {
 PictureSet::PictureSet() : source_(CreateCompatibleDC(nullptr)) {
     for (int density = 1; density <= 2; ++density) {
         decoded_[density - 1].resize(PictureCount);
-        for (PictureId id = 0; id < PictureCount; ++id) {
-            const std::optional<PixelSize> size = HeaderSize(Resource(Named(id, density)));
-            const PixelSize logical = PictureSize(id);
-            const PixelSize expected{logical.width * density, logical.height * density};
-            if (!size) throw std::runtime_error("The picture " + Named(id, density) + " is missing.");
-            if (*size != expected)
-                throw std::runtime_error("The picture " + Named(id, density) + " is " +
-                                         SizeText(size->width, size->height) + " pixels; it must be " +
-                                         SizeText(expected.width, expected.height) + ".");
-        }
+        CheckPictures(density, [](const std::string& path) { return HeaderSize(Resource(path)); });
     }
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory_))))
         throw std::runtime_error("Windows' imaging component is missing: the pictures cannot be shown.");
@@ -80,16 +69,11 @@ PictureSet::~PictureSet() {
     factory_->Release();
 }
 
-// The picture's path under the assets, as messages name it and as the
-// program's resources are named.
-std::string PictureSet::Named(PictureId id, int density) {
-    return (density == 2 ? "assets/2x/" : "assets/") + PictureFile(id);
-}
-
 const PictureSet::Decoded& PictureSet::Get(PictureId id, int density) const {
     Decoded& picture = decoded_[density - 1][id];
     if (picture.bitmap) return picture;
-    const std::span<const unsigned char> png = Resource(Named(id, density));
+    const std::string path = PicturePath(id, density);
+    const std::span<const unsigned char> png = Resource(path);
     Released<IWICStream> stream;
     Released<IWICBitmapDecoder> decoder;
     Released<IWICBitmapFrameDecode> frame;
@@ -109,7 +93,7 @@ const PictureSet::Decoded& PictureSet::Get(PictureId id, int density) const {
     if (decoded) picture.bitmap = MakeBitmap(static_cast<int>(width), static_cast<int>(height), &bits);
     if (!picture.bitmap ||
         FAILED(converter.p->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(bits))))
-        ReportFatalError("The picture " + Named(id, density) + " is damaged.");
+        ReportFatalError("The picture " + path + " is damaged.");
     picture.width = static_cast<int>(width);
     picture.height = static_cast<int>(height);
     return picture;

@@ -42,7 +42,6 @@ private:
     };
 
     const Decoded& Get(PictureId id, int density) const;
-    static std::string Named(PictureId id, int density);
 
     IWICImagingFactory* factory_ = nullptr;
     HDC source_;

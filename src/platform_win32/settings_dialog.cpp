@@ -1,9 +1,9 @@
 #include "platform_win32/settings_dialog.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "common/words.h"
+#include "platform_win32/gdi_canvas.h"
 #include "platform_win32/message_point.h"
 #include "platform_win32/picture_set.h"
 #include "store/wide_text.h"
@@ -12,12 +12,6 @@ namespace orvalen {
 namespace {
 
 constexpr wchar_t ClassName[] = L"OrvalenSettings";
-
-// Where the form puts the dialog, in the clock's pixels.
-PixelRect ModelPlace(const SettingsForm& form) {
-    const PixelRect area = DialogClientArea.Pixels();
-    return {TwipsToPixels(form.Left), TwipsToPixels(form.Top), area.width, area.height};
-}
 
 void RegisterOnce(HINSTANCE instance) {
     static const bool registered = [instance] {
@@ -37,7 +31,8 @@ void RegisterOnce(HINSTANCE instance) {
 
 SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures,
                                const ScaledDesktop& desktop)
-    : app_(app), pictures_(pictures), desktop_(desktop), scale_{desktop.ScaleOf(ModelPlace(form))} {
+    : app_(app), pictures_(pictures), desktop_(desktop), scale_{desktop.ScaleOf(form.Place())},
+      ground_(CreateSolidBrush(GdiCanvas::ColourRef(Ground))) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterOnce(instance);
     const PixelRect size = scale_.ToDevice(DialogClientArea.Pixels());
@@ -61,6 +56,7 @@ SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const Pi
 SettingsDialog::~SettingsDialog() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
+    DeleteObject(ground_);
 }
 
 // Captionless: the background picture paints the words, which name the
@@ -90,7 +86,7 @@ LRESULT CALLBACK SettingsDialog::Procedure(HWND window, UINT message, WPARAM w, 
 void SettingsDialog::Present() {
     const SettingsForm* form = app_.Dialog();
     if (!form) return;
-    const PixelPoint at = desktop_.ToDevice(ModelPlace(*form));
+    const PixelPoint at = desktop_.ToDevice(form->Place());
     SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -108,47 +104,31 @@ void SettingsDialog::Rescale(DeviceScale scale) {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-bool SettingsDialog::OnOk(LPARAM l) const {
-    const PixelRect ok = scale_.ToDevice(Definition(DialogControl::Ok).place.Pixels());
-    return ok.Contains({static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))});
-}
-
 void SettingsDialog::Command(HWND control) {
     for (int i = 0; i < DialogControlCount; ++i) {
         if (controls_[i] != control) continue;
         const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        const DialogControlDefinition& definition = DialogControls[i];
-        if (definition.kind == ControlKind::StyleButton && checked) app_.DialogStyleChosen(static_cast<Style>(i));
-        if (definition.kind == ControlKind::OptionBox)
-            app_.DialogBoxChecked(static_cast<Option>(i - static_cast<int>(DialogControl::BannerBox)), checked);
+        app_.DialogControlChanged(static_cast<DialogControl>(i), checked);
     }
 }
 
-// The hot spot reports a click and starts no drag.
-void SettingsDialog::Pressed(LPARAM l) {
+// The clock decides what a press and a release are: a drag of the
+// background, or a click of OK's hot spot.
+void SettingsDialog::Pressed() {
     SetCapture(window_);
-    okPressed_ = OnOk(l);
-    dragging_ = !okPressed_;
-    if (dragging_) app_.DialogPointerPressed(MessagePoint(desktop_));
+    app_.DialogPointerPressed(MessagePoint(desktop_));
 }
 
-void SettingsDialog::Released(LPARAM l) {
+void SettingsDialog::Released() {
     ReleaseCapture();
-    const bool clicked = okPressed_ && OnOk(l);
-    okPressed_ = false;
-    if (std::exchange(dragging_, false)) app_.DialogPointerReleased();
-    if (clicked) app_.DialogOk();
+    app_.DialogPointerReleased(MessagePoint(desktop_));
 }
 
 void SettingsDialog::Paint() {
     PAINTSTRUCT paint{};
     const HDC screen = BeginPaint(window_, &paint);
-    const PixelRect area = scale_.ToDevice(DialogClientArea.Pixels());
-    const RECT fill{0, 0, area.width, area.height};
-    FillRect(screen, &fill, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    const PixelSize background = PictureSize(picture::DialogBackground);
-    pictures_.Draw(screen, picture::DialogBackground, scale_.Density(),
-                   scale_.ToDevice(PixelRect{0, 0, background.width, background.height}));
+    GdiCanvas canvas(screen, pictures_, scale_);
+    ComposeDialog(canvas);
     EndPaint(window_, &paint);
 }
 
@@ -157,15 +137,13 @@ LRESULT SettingsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_COMMAND:
             if (HIWORD(w) == BN_CLICKED) Command(reinterpret_cast<HWND>(l));
             return 0;
-        case WM_LBUTTONDOWN: Pressed(l); return 0;
-        case WM_MOUSEMOVE:
-            if (dragging_) app_.DialogPointerMoved(MessagePoint(desktop_));
-            return 0;
-        case WM_LBUTTONUP: Released(l); return 0;
+        case WM_LBUTTONDOWN: Pressed(); return 0;
+        case WM_MOUSEMOVE: app_.DialogPointerMoved(MessagePoint(desktop_)); return 0;
+        case WM_LBUTTONUP: Released(); return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
-            SetBkColor(reinterpret_cast<HDC>(w), RGB(255, 255, 255));
-            return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+            SetBkColor(reinterpret_cast<HDC>(w), GdiCanvas::ColourRef(Ground));
+            return reinterpret_cast<LRESULT>(ground_);
         case WM_PAINT: Paint(); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_DPICHANGED: Rescale(DeviceScale::ForDpi(HIWORD(w))); return 0;

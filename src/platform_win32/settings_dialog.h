@@ -37,9 +37,8 @@ private:
     HWND MakeControl(DialogControl control, bool checked);
     void Rescale(DeviceScale scale);
     void Command(HWND control);
-    bool OnOk(LPARAM l) const;
-    void Pressed(LPARAM l);
-    void Released(LPARAM l);
+    void Pressed();
+    void Released();
     void Paint();
 
     ClockApp& app_;
@@ -48,8 +47,8 @@ private:
     DeviceScale scale_;
     HWND window_ = nullptr;
     std::array<HWND, DialogControlCount> controls_{};
-    bool okPressed_ = false;
-    bool dragging_ = false;
+    // The controls' ground, as the window's.
+    HBRUSH ground_;
 };
 
 }  // namespace orvalen

@@ -27,8 +27,7 @@ BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 
 }  // namespace
 
-Win32Platform::Win32Platform()
-    : app_({*this, *this, *this, *this, clock_, SystemFileSystem(), *this}), clockTimer_([this] { app_.ClockTick(); }) {
+Win32Platform::Win32Platform() : app_({*this, *this, *this, *this, clock_, SystemFileSystem(), *this}) {
     ReadMonitors();
 }
 
@@ -50,7 +49,7 @@ void Win32Platform::Run() {
     const HANDLE timer = clockTimer_.handle();
     for (;;) {
         const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (woken == WAIT_OBJECT_0) clockTimer_.Fired();
+        if (woken == WAIT_OBJECT_0) app_.ClockTimerFired();
         DoEvents();
     }
 }
@@ -61,8 +60,8 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
         // shows it, and the timer finds the true second again.
         case WM_TIMECHANGE:
         case WM_SETTINGCHANGE:
-            clock_.Changed();
-            clockTimer_.Aim();
+            clock_.ZoneChanged();
+            app_.WallClockSet();
             // Among the settings, a monitor's scale.
             ReadMonitors();
             return true;
@@ -78,9 +77,7 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
                 return true;
             }
             if (message != OneClock::ShowMessage()) return false;
-            // Raised where Windows lets a program raise itself.
-            SetWindowPos(window_->handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-            SetForegroundWindow(window_->handle());
+            app_.ShowAsked();
             return true;
     }
 }
@@ -101,13 +98,27 @@ void Win32Platform::Present() {
     if (dialog_) dialog_->Present();
 }
 
+HWND Win32Platform::Window(WindowRole window) const {
+    if (window == WindowRole::Clock) return window_ ? window_->handle() : nullptr;
+    return dialog_ ? dialog_->handle() : nullptr;
+}
+
+// Where Windows lets a program raise itself: a second start allowed it.
+void Win32Platform::Raise(WindowRole role) {
+    const HWND window = Window(role);
+    if (!window || !IsWindowVisible(window)) return;
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(window);
+}
+
 void Win32Platform::EndAtOnce() { EndNow(); }
 
 void Win32Platform::EndWithError(const std::string& message) { ReportFatalError(message); }
 
 void Win32Platform::Warn(const std::string& message) { WarnOnStandardError(message); }
 
-void Win32Platform::StartClockTimer() { clockTimer_.Aim(); }
+void Win32Platform::StartClockTimer(std::chrono::milliseconds wait) { clockTimer_.Start(wait); }
 
 void Win32Platform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "face/system_clock.h"
 #include "platform_win32/clock_timer.h"
 #include "platform_win32/clock_window.h"
 #include "platform_win32/picture_set.h"
 #include "platform_win32/settings_dialog.h"
-#include "platform_win32/system_clock.h"
 #include "shell/clock_app.h"
 #include "shell/scaled_desktop.h"
 
@@ -36,11 +36,12 @@ public:
     Screens ScreenAreas() override;
     bool StartSystemMove(WindowRole window) override;
     void Present() override;
+    void Raise(WindowRole window) override;
     [[noreturn]] void EndAtOnce() override;
     [[noreturn]] void EndWithError(const std::string& message) override;
     void Warn(const std::string& message) override;
 
-    void StartClockTimer() override;
+    void StartClockTimer(std::chrono::milliseconds wait) override;
     void SetRevealTimerEnabled(bool enabled) override;
 
     void CreateDialog(const SettingsForm& form) override;
@@ -53,6 +54,7 @@ public:
 private:
     bool SystemMessage(UINT message, WPARAM w, LPARAM l);
     void ReadMonitors();
+    HWND Window(WindowRole window) const;
 
     SystemClock clock_;
     ClockApp app_;

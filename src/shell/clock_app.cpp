@@ -7,9 +7,26 @@ ClockApp::ClockApp(const Ports& ports)
       main_(ports_, settings_, drag_, dialog_) {}
 
 void ClockApp::Start() {
-    ports_.timers.StartClockTimer();
-    Run([this] { main_.Load(); });
+    Run([this] {
+        AimClockTimer();
+        main_.Load();
+    });
 }
+
+void ClockApp::ClockTimerFired() {
+    Run([this] {
+        const TickSchedule::Step step = schedule_.Fired(ports_.clock.WallNow());
+        // Aimed before the tick, whose handler may end the program or take long.
+        if (step.restart) ports_.timers.StartClockTimer(*step.restart);
+        if (step.tick) main_.OnClockTick();
+    });
+}
+
+void ClockApp::WallClockSet() {
+    Run([this] { AimClockTimer(); });
+}
+
+void ClockApp::AimClockTimer() { ports_.timers.StartClockTimer(schedule_.Aim(ports_.clock.WallNow())); }
 
 void ClockApp::ClockTick() {
     Run([this] { main_.OnClockTick(); });
@@ -35,6 +52,12 @@ void ClockApp::PointerDoubleClicked(DesktopPoint pointer) {
     Run([&] { main_.PointerDoubleClicked(pointer); });
 }
 
+bool ClockApp::KeyPressed(const KeyPress& press) {
+    if (!OpensSettings(press)) return false;
+    OpenSettings();
+    return true;
+}
+
 void ClockApp::OpenSettings() {
     Run([this] { main_.OpenSettings(); });
 }
@@ -55,6 +78,13 @@ void ClockApp::ClosedByWindowSystem() {
     Run([this] { main_.ClosedByWindowSystem(); });
 }
 
+void ClockApp::ShowAsked() {
+    Run([this] {
+        ports_.windows.Raise(WindowRole::Clock);
+        if (dialog_.Shown()) ports_.windows.Raise(WindowRole::Dialog);
+    });
+}
+
 void ClockApp::DialogPointerPressed(DesktopPoint pointer) {
     Run([&] { dialog_.PointerPressed(pointer); });
 }
@@ -63,23 +93,23 @@ void ClockApp::DialogPointerMoved(DesktopPoint pointer) {
     Run([&] { dialog_.PointerMoved(pointer, main_.place); });
 }
 
-void ClockApp::DialogPointerReleased() {
-    Run([this] { dialog_.PointerReleased(); });
+void ClockApp::DialogPointerReleased(DesktopPoint pointer) {
+    Run([&] {
+        if (dialog_.PointerReleased(pointer)) ApplyDialog();
+    });
 }
 
-void ClockApp::DialogStyleChosen(Style style) {
-    Run([&] { dialog_.ChooseStyle(style); });
-}
-
-void ClockApp::DialogBoxChecked(Option option, bool checked) {
-    Run([&] { dialog_.CheckBox(option, checked); });
+void ClockApp::DialogControlChanged(DialogControl control, bool on) {
+    Run([&] { dialog_.ControlChanged(control, on); });
 }
 
 void ClockApp::DialogOk() {
-    Run([this] {
-        dialog_.Apply(settings_, main_.window);
-        main_.SettingsChanged();
-    });
+    Run([this] { ApplyDialog(); });
+}
+
+void ClockApp::ApplyDialog() {
+    dialog_.Apply(settings_, main_.window);
+    main_.SettingsChanged();
 }
 
 void ClockApp::DialogClosedByWindowSystem() {

@@ -1,7 +1,9 @@
 #include "shell/dialog_life.h"
 
+#include <cmath>
+#include <utility>
+
 #include "common/units.h"
-#include "dialog/dialog_controls.h"
 #include "dialog/dialog_place.h"
 
 namespace orvalen {
@@ -14,7 +16,7 @@ bool DialogLife::Visible(const Settings& settings) {
 void DialogLife::Show(const Settings& settings, const PixelRect& clock) {
     if (!form_) Create(settings);
     if (!form_->Visible) {
-        const PixelRect area = DialogClientArea.Pixels();
+        const PixelRect area = form_->Place();
         const PixelPoint corner = DialogPlace(clock, area.width, area.height, windows_.ScreenAreas());
         form_->Left = static_cast<float>(PixelsToTwips(corner.x));
         form_->Top = static_cast<float>(PixelsToTwips(corner.y));
@@ -26,29 +28,39 @@ void DialogLife::Show(const Settings& settings, const PixelRect& clock) {
 
 void DialogLife::PointerPressed(DesktopPoint pointer) {
     if (!form_) return;
+    okPressed_ = OkAt(pointer);
+    if (okPressed_) return;
     const auto [x, y] = ClientTwips(pointer);
     form_->MouseDown(drag_, x, y);
 }
 
 void DialogLife::PointerMoved(DesktopPoint pointer, const WindowPlace& clockPlace) {
-    if (!form_) return;
+    if (!form_ || okPressed_) return;
     if (drag_.Dragging && clockPlace.HandDragOver(windows_, WindowRole::Dialog, drag_)) return;
     const auto [x, y] = ClientTwips(pointer);
     form_->MouseMove(drag_, x, y);
 }
 
-void DialogLife::PointerReleased() {
-    if (!form_) return;
+bool DialogLife::PointerReleased(DesktopPoint pointer) {
+    if (!form_) return false;
+    if (std::exchange(okPressed_, false)) return OkAt(pointer);
     form_->MouseUp(drag_);
     SettleOutput();
+    return false;
 }
 
-void DialogLife::ChooseStyle(Style style) {
-    if (form_) form_->chosen.style = style;
+bool DialogLife::OkAt(DesktopPoint pointer) const {
+    if (!form_) return false;
+    const PixelRect place = form_->Place();
+    const PixelPoint client{static_cast<int>(std::floor(pointer.x)) - place.left,
+                            static_cast<int>(std::floor(pointer.y)) - place.top};
+    return ControlAt(client) == DialogControl::Ok;
 }
 
-void DialogLife::CheckBox(Option option, bool checked) {
-    if (form_) form_->chosen[option] = checked;
+void DialogLife::ControlChanged(DialogControl control, bool on) {
+    if (!form_) return;
+    if (const auto style = StyleOf(control); style && on) form_->chosen.style = *style;
+    if (const auto option = OptionOf(control)) form_->chosen[*option] = on;
 }
 
 void DialogLife::Apply(Settings& settings, MainWindowModel& clock) {
@@ -68,6 +80,7 @@ void DialogLife::Create(const Settings& settings) {
 
 void DialogLife::Unload() {
     form_.reset();
+    okPressed_ = false;
     host_.UnloadDialog();
 }
 
@@ -76,10 +89,6 @@ std::pair<float, float> DialogLife::ClientTwips(DesktopPoint pointer) const {
             static_cast<float>(TwipsFrom(pointer.y, form_->Top))};
 }
 
-void DialogLife::SettleOutput() {
-    const PixelRect area = DialogClientArea.Pixels();
-    output_.Settle({TwipsToPixels(form_->Left), TwipsToPixels(form_->Top), area.width, area.height},
-                   windows_.ScreenAreas());
-}
+void DialogLife::SettleOutput() { output_.Settle(form_->Place(), windows_.ScreenAreas()); }
 
 }  // namespace orvalen

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/drag_values.h"
+#include "dialog/dialog_controls.h"
 #include "dialog/settings_form.h"
 #include "shell/pointer_routing.h"
 #include "shell/ports.h"
@@ -29,13 +30,20 @@ public:
     // screen that shows the clock.
     void Show(const Settings& settings, const PixelRect& clock);
 
-    // The pointer on the dialog's background, on the desktop.
+    // The pointer on the dialog, on the desktop, where no option button or
+    // box takes it: the background drags the dialog; OK is a hot spot,
+    // where a press and a release make a click and start no drag. The
+    // release tells whether it clicked OK.
     void PointerPressed(DesktopPoint pointer);
     void PointerMoved(DesktopPoint pointer, const WindowPlace& clockPlace);
-    void PointerReleased();
+    bool PointerReleased(DesktopPoint pointer);
 
-    void ChooseStyle(Style style);
-    void CheckBox(Option option, bool checked);
+    // Whether the pointer is over the OK hot spot, which shows it can be
+    // clicked.
+    bool OkAt(DesktopPoint pointer) const;
+
+    // A style button went on, a box on or off.
+    void ControlChanged(DialogControl control, bool on);
 
     // OK: the choices into the settings, the clock laid out anew, the
     // dialog unloaded.
@@ -44,6 +52,7 @@ public:
     void Discard();
 
     const SettingsForm* Form() const { return form_ ? &*form_ : nullptr; }
+    bool Shown() const { return form_ && form_->Visible; }
     // The output it opened on, or its drag last ended on.
     const SurfaceOutput& Output() const { return output_; }
 
@@ -59,6 +68,7 @@ private:
     DragValues& drag_;
     std::optional<SettingsForm> form_;
     SurfaceOutput output_;
+    bool okPressed_ = false;
 };
 
 }  // namespace orvalen

@@ -91,7 +91,7 @@ void MainForm::OnRevealTick() {
     if (RevealTicks >= RevealTickLimit) {
         window.SetHeight(window.CollapsedHeight);
         RevealTicks = 0;
-        ports_.timers.SetRevealTimerEnabled(false);
+        EnableRevealTimer(false);
     }
     ++RevealTicks;
 }
@@ -163,7 +163,16 @@ void MainForm::DragMainWindow(float x, float y) {
         DragBy(window, drag_, x, y);
     }
     window.SetHeight(static_cast<float>(window.CollapsedHeight + RevealHeight));
-    ports_.timers.SetRevealTimerEnabled(true);
+    EnableRevealTimer(true);
+}
+
+// Only a change reaches the timer: enabled again while it runs, it would
+// start its interval anew, and a pointer that kept moving would keep the
+// strip out for ever.
+void MainForm::EnableRevealTimer(bool enabled) {
+    if (enabled == revealTimerEnabled_) return;
+    revealTimerEnabled_ = enabled;
+    ports_.timers.SetRevealTimerEnabled(enabled);
 }
 
 void MainForm::OnStripClick() {

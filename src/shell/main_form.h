@@ -81,6 +81,7 @@ public:
 
 private:
     bool HandDragOver();
+    void EnableRevealTimer(bool enabled);
     Lines StartingLines(const SettingsPlace& where);
 
     const Ports& ports_;
@@ -93,6 +94,7 @@ private:
     // The store lets events run while it writes; a second double-click
     // among them must not start a second save.
     bool saving_ = false;
+    bool revealTimerEnabled_ = false;
 };
 
 }  // namespace orvalen

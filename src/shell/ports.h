@@ -5,6 +5,7 @@
 // them stand the event pump (common/event_pump.h), the clock
 // (face/clock_source.h) and the file system (store/file_system.h).
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     // Brings both windows up to their models: place, size, visibility, and
     // the parts of the face that changed.
     virtual void Present() = 0;
+    // Brings a shown window to the front, restored if it was minimised,
+    // where the window system lets a program do so.
+    virtual void Raise(WindowRole window) = 0;
     // Ends the program at once with status 0; no handler runs after it.
     [[noreturn]] virtual void EndAtOnce() = 0;
     // Tells the user of the error that ends the program, in a message box
@@ -45,11 +49,12 @@ protected:
 
 class Timers {
 public:
-    // The clock timer fires from now on just after every whole and half
-    // second of the wall clock.
-    virtual void StartClockTimer() = 0;
-    // The reveal timer ticks every 16 ms while enabled; enabling it while it
-    // runs does not restart its interval.
+    // Starts the clock timer anew: it fires once the wait has passed, then
+    // again and again at that interval, counted from its own deadlines
+    // (ClockApp::ClockTimerFired), until it is started anew.
+    virtual void StartClockTimer(std::chrono::milliseconds wait) = 0;
+    // Starts the reveal timer, which then fires every 16 ms
+    // (ClockApp::RevealTick), or stops it. Told only when that changes.
     virtual void SetRevealTimerEnabled(bool enabled) = 0;
 
 protected:

@@ -10,9 +10,9 @@ namespace {
 int Shrunk(int value, int origin, double scale) { return origin + NearestPixel((value - origin) / scale); }
 
 PixelRect Shrunk(const PixelRect& r, PixelPoint origin, double scale) {
-    const int left = Shrunk(r.left, origin.x, scale);
-    const int top = Shrunk(r.top, origin.y, scale);
-    return {left, top, Shrunk(r.Right(), origin.x, scale) - left, Shrunk(r.Bottom(), origin.y, scale) - top};
+    const PixelPoint topLeft = FromMonitorPixels(r.TopLeft(), origin, scale);
+    const PixelPoint bottomRight = FromMonitorPixels({r.Right(), r.Bottom()}, origin, scale);
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 // How far the point is from the rectangle, squared; 0 inside it.
@@ -23,6 +23,10 @@ long long DistanceSquared(const PixelRect& r, PixelPoint p) {
 }
 
 }  // namespace
+
+PixelPoint FromMonitorPixels(PixelPoint device, PixelPoint origin, double scale) {
+    return {Shrunk(device.x, origin.x, scale), Shrunk(device.y, origin.y, scale)};
+}
 
 ScaledDesktop::ScaledDesktop(std::vector<ScaledScreen> screens) : device_(std::move(screens)) {
     for (ScaledScreen& screen : device_) {
@@ -59,8 +63,7 @@ DesktopPoint ScaledDesktop::ToModel(PixelPoint device) const {
 PixelPoint ScaledDesktop::ToModel(const PixelRect& device) const {
     const ScaledScreen* screen = MonitorOf(device, false);
     if (!screen) return device.TopLeft();
-    const PixelPoint origin = screen->device.geometry.TopLeft();
-    return {Shrunk(device.left, origin.x, screen->scale), Shrunk(device.top, origin.y, screen->scale)};
+    return FromMonitorPixels(device.TopLeft(), screen->device.geometry.TopLeft(), screen->scale);
 }
 
 PixelPoint ScaledDesktop::ToDevice(const PixelRect& model) const {

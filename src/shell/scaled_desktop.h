@@ -17,6 +17,10 @@
 
 namespace orvalen {
 
+// A pixel of a monitor of that scale whose top-left corner is origin, in
+// the clock's pixels.
+PixelPoint FromMonitorPixels(PixelPoint device, PixelPoint origin, double scale);
+
 struct ScaledScreen {
     Screen device;       // in the monitor's pixels
     double scale = 1.0;  // monitor pixels per clock pixel

@@ -10,9 +10,18 @@ void EndNow() {
     std::_Exit(EXIT_SUCCESS);
 }
 
-void WarnOnStandardError(const std::string& message) {
-    std::fprintf(stderr, "orvalen: %s\n", message.c_str());
+std::string StandardErrorLine(std::string_view message) { return "orvalen: " + std::string(message) + "\n"; }
+
+void WarnOnStandardError(std::string_view message) {
+    std::fputs(StandardErrorLine(message).c_str(), stderr);
     std::fflush(stderr);
+}
+
+void ReportErrorAndEnd(const std::string& message, const ShowError& show) {
+    WarnOnStandardError(message);
+    if (show) show(message);
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace orvalen

@@ -1,9 +1,12 @@
 #pragma once
 
-// The two ways every platform ends or speaks without a window: through the C
-// runtime's streams, which both Linux and Windows give the program.
+// The ways every platform ends or speaks without a window of its own:
+// through the C runtime's streams, which both Linux and Windows give the
+// program.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvalen {
 
@@ -11,7 +14,16 @@ namespace orvalen {
 // no handler: nothing may touch the settings after a save and exit.
 [[noreturn]] void EndNow();
 
-// One line on standard error: "orvalen: message".
-void WarnOnStandardError(const std::string& message);
+// The line the program writes on standard error: "orvalen: message\n".
+std::string StandardErrorLine(std::string_view message);
+
+// That line, on standard error.
+void WarnOnStandardError(std::string_view message);
+
+// Tells of the error that ends the program: on standard error, then, where
+// the platform can, to the user's eyes (a message box titled "Orvalen",
+// which returns once dismissed); then ends with status 1.
+using ShowError = std::function<void(const std::string& message)>;
+[[noreturn]] void ReportErrorAndEnd(const std::string& message, const ShowError& show = {});
 
 }  // namespace orvalen

@@ -139,8 +139,9 @@ TEST_F(WindowTest, EachStyleShowsItsPicturesWhereTheyBelong) {
         app.PointerPressed(strip);
         app.PointerReleased(strip, false);
         ASSERT_NE(app.Dialog(), nullptr) << "the strip's click opens the dialog";
-        app.DialogStyleChosen(c.choices.style);
-        for (int i = 0; i < OptionCount; ++i) app.DialogBoxChecked(static_cast<Option>(i), c.choices.options[i]);
+        app.DialogControlChanged(StyleButton(c.choices.style), true);
+        for (int i = 0; i < OptionCount; ++i)
+            app.DialogControlChanged(OptionBox(static_cast<Option>(i)), c.choices.options[i]);
         app.DialogOk();
         Tick();
         const QImage shot = Shot();

@@ -14,6 +14,7 @@ namespace orvalen::testing {
 class SettableClock final : public ClockSource {
 public:
     LocalDateTime time{2003, 4, 19, 18, 10, 39};
+    WallTime WallNow() override { return {}; }
     LocalDateTime Now() override { return time; }
 };
 

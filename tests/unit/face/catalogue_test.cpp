@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <stdexcept>
 
 #include "face/elements.h"
 #include "face/pictures.h"
@@ -29,6 +31,50 @@ TEST(PictureCatalogue, NamesAndSizesEveryPictureAndBank) {
     std::set<std::string> files;
     for (PictureId id = 0; id < PictureCount; ++id) files.insert(PictureFile(id));
     EXPECT_EQ(files.size(), static_cast<std::size_t>(PictureCount)) << "two pictures share a file";
+}
+
+// Every platform checks its pictures at start by this one rule: each file
+// there, at its catalogue size times the density.
+TEST(PictureCatalogue, ChecksEveryPictureOfADensityByItsFilesHeader) {
+    const auto sizes = [](int density, std::map<std::string, std::optional<PixelSize>> odd) {
+        return [density, odd](const std::string& path) -> std::optional<PixelSize> {
+            if (const auto found = odd.find(path); found != odd.end()) return found->second;
+            for (PictureId id = 0; id < PictureCount; ++id) {
+                if (PicturePath(id, density) != path) continue;
+                const PixelSize size = PictureSize(id);
+                return PixelSize{size.width * density, size.height * density};
+            }
+            return std::nullopt;
+        };
+    };
+    const auto message = [](int density, const PictureFileSize& sizeOf) -> std::string {
+        try {
+            CheckPictures(density, sizeOf);
+            return "";
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    };
+    struct Case {
+        int density;
+        std::map<std::string, std::optional<PixelSize>> odd;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, {}, ""},
+        {2, {}, ""},
+        {1, {{"assets/dial/7.png", std::nullopt}}, "The picture assets/dial/7.png is missing."},
+        {2,
+         {{"assets/2x/emblem.png", PixelSize{284, 284}}},
+         "The picture assets/2x/emblem.png is 284x284 pixels; it must be 568x568."},
+        {1,
+         {{"assets/weekdays/mon-bright.png", PixelSize{36, 21}}},
+         "The picture assets/weekdays/mon-bright.png is 36x21 pixels; it must be 47x21."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(message(c.density, sizes(c.density, c.odd)), c.message);
+    EXPECT_EQ(DensityFor(1.0), 1);
+    EXPECT_EQ(DensityFor(1.25), 2) << "scaled down from the larger pictures, not up";
+    EXPECT_EQ(DensityFor(2.0), 2);
 }
 
 TEST(DisplaySurface, StackingRanksAreAPermutationWithEmblemOnTopAndPanelAtTheBottom) {

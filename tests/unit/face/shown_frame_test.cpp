@@ -63,5 +63,33 @@ TEST(ShownFrame, ListsThePicturesOfARectangleBottomFirst) {
     }
 }
 
+// Compose is all a platform's drawing: the ground first, then the
+// pictures that meet the rectangle, bottom first, each clipped to it.
+TEST(ShownFrame, ComposesTheGroundThenThePicturesBottomFirst) {
+    struct Step {
+        std::string what;
+        PixelRect rect;
+        bool operator==(const Step&) const = default;
+    };
+    struct Recorder {
+        std::vector<Step> steps;
+        void Fill(const PixelRect& rect, Colour colour) {
+            steps.push_back({colour.Rgb() == 0xffffff ? "white" : "colour", rect});
+        }
+        void Draw(PictureId id, PixelPoint at, const PixelRect& clip) {
+            const PixelSize size = PictureSize(id);
+            steps.push_back({PictureFile(id), PixelRect{at.x, at.y, size.width, size.height}.Intersected(clip)});
+        }
+    };
+    const Surface surface;
+    const ShownFrame frame(surface);
+    Recorder canvas;
+    // Where the hour's tens digit overlaps the bottom panel.
+    frame.Compose(canvas, {32, 347, 4, 4});
+    EXPECT_EQ(canvas.steps, (std::vector<Step>{{"white", {32, 347, 4, 4}},
+                                               {"bottom-panel.png", {32, 347, 4, 4}},
+                                               {"large-digits/0.png", {32, 347, 4, 4}}}));
+}
+
 }  // namespace
 }  // namespace orvalen

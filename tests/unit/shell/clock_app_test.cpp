@@ -17,6 +17,7 @@ namespace orvalen {
 namespace {
 
 using testing::AppRig;
+using namespace std::chrono_literals;
 using testing::Large;
 using testing::ProgramEnded;
 using testing::ProgramFailed;
@@ -37,12 +38,66 @@ protected:
 
 TEST_F(ClockAppTest, StartsTheClockTimerAndShowsTheFirstTickAtOnce) {
     app.Start();
-    EXPECT_TRUE(services.clockTimerStarted);
+    EXPECT_EQ(services.clockTimerStarts.size(), 1u);
     EXPECT_EQ(form.window.elements[Element::HourUnits].picture, Large(8));
     EXPECT_EQ(services.presents, 1);
     app.ClockTick();
     app.RevealTick();
     EXPECT_EQ(services.presents, 3) << "every handler is followed by a present";
+}
+
+// Both platforms' timers only repeat a wait; the clock's life says when to
+// tick and when to aim them anew. A tick lets events run once.
+TEST_F(ClockAppTest, TheClockTimerTicksAndIsAimedAnewAsTheScheduleSays) {
+    using namespace std::chrono_literals;
+    constexpr WallTime T0 = 1'050'000'000s;
+    services.wall = T0 + 123ms;
+    app.Start();
+    ASSERT_EQ(services.clockTimerStarts, (std::vector{377ms})) << "aimed at the next half second";
+    const struct {
+        const char* what;
+        WallTime wall;
+        bool ticks;
+        std::optional<std::chrono::milliseconds> restart;
+    } firings[] = {
+        {"the first, after a part of the interval", T0 + 501ms, true, 499ms},
+        {"the second, still after a part", T0 + 1000ms + 500us, true, 500ms},
+        {"in phase: the timer repeats", T0 + 1500ms + 200us, true, std::nullopt},
+        {"early, the clock set back a little", T0 + 1980ms, false, 20ms},
+    };
+    for (const auto& f : firings) {
+        services.wall = f.wall;
+        const int events = services.doEventsCalls;
+        const std::size_t starts = services.clockTimerStarts.size();
+        app.ClockTimerFired();
+        EXPECT_EQ(services.doEventsCalls - events, f.ticks ? 1 : 0) << f.what;
+        if (f.restart) {
+            EXPECT_EQ(services.clockTimerStarts.back(), *f.restart) << f.what;
+        }
+        EXPECT_EQ(services.clockTimerStarts.size(), starts + (f.restart ? 1 : 0)) << f.what;
+    }
+    services.wall = T0 + 5250ms;
+    app.WallClockSet();
+    EXPECT_EQ(services.clockTimerStarts.back(), 250ms) << "the clock was set: aimed anew";
+}
+
+TEST_F(ClockAppTest, ASecondStartRaisesTheClockAndTheDialogOverIt) {
+    app.Start();
+    app.ShowAsked();
+    EXPECT_EQ(services.raised, (std::vector{WindowRole::Clock}));
+    OpenDialog();
+    services.raised.clear();
+    app.ShowAsked();
+    EXPECT_EQ(services.raised, (std::vector{WindowRole::Clock, WindowRole::Dialog}));
+}
+
+TEST_F(ClockAppTest, TheMenuKeysOpenTheSettingsAndNoOtherKeyDoes) {
+    app.Start();
+    EXPECT_FALSE(app.KeyPressed({Key::F10}));
+    EXPECT_EQ(app.Dialog(), nullptr);
+    EXPECT_TRUE(app.KeyPressed({Key::F10, true}));
+    ASSERT_NE(app.Dialog(), nullptr);
+    EXPECT_TRUE(app.Dialog()->Visible);
 }
 
 TEST_F(ClockAppTest, AnErrorEndsTheProgramWithItsWordsAndNoHandlerRunsAfter) {
@@ -79,8 +134,8 @@ TEST_F(ClockAppTest, TheStripsClickOpensTheDialogBelowTheClockAndOkAppliesIt) {
     EXPECT_EQ(services.dialogShows, 1);
     EXPECT_EQ((std::pair{app.Dialog()->Left, app.Dialog()->Top}), (std::pair{353.f * 15, (236.f + 386) * 15}));
 
-    app.DialogStyleChosen(Style::Mini);
-    app.DialogBoxChecked(Option::AmPm, true);
+    app.DialogControlChanged(StyleButton(Style::Mini), true);
+    app.DialogControlChanged(OptionBox(Option::AmPm), true);
     EXPECT_EQ(form.window.HeightPixels(), 386) << "nothing applies before OK";
     app.DialogOk();
     EXPECT_EQ(app.Dialog(), nullptr);
@@ -94,7 +149,7 @@ TEST_F(ClockAppTest, TheStripsClickOpensTheDialogBelowTheClockAndOkAppliesIt) {
 TEST_F(ClockAppTest, AClosedDialogDiscardsItsChoicesAndTheNextShowsTheSettings) {
     app.Start();
     OpenDialog();
-    app.DialogStyleChosen(Style::Emblem);
+    app.DialogControlChanged(StyleButton(Style::Emblem), true);
     app.DialogClosedByWindowSystem();
     EXPECT_EQ(app.Dialog(), nullptr);
     EXPECT_EQ(form.window.HeightPixels(), 386);
@@ -105,13 +160,61 @@ TEST_F(ClockAppTest, AClosedDialogDiscardsItsChoicesAndTheNextShowsTheSettings) 
     EXPECT_EQ(app.Dialog()->chosen.style, Style::Normal);
 }
 
+// The dialog opens at 353,622; OK's hot spot is 254,128 35x27 of it.
+TEST_F(ClockAppTest, APressAndAReleaseOnOkApplyAndStartNoDrag) {
+    constexpr DesktopPoint OnOk{353 + 260, 622 + 140};
+    constexpr DesktopPoint OffOk{353 + 200, 622 + 140};
+    const struct {
+        const char* what;
+        DesktopPoint press;
+        DesktopPoint release;
+        bool applies;
+        float moved;  // pixels the dialog was dragged to the right
+    } cases[] = {
+        {"a click on OK", OnOk, {OnOk.x + 5, OnOk.y}, true, 0},
+        {"pressed on OK, released beside it", OnOk, OffOk, false, 0},
+        {"pressed beside OK, released on it: a drag", OffOk, OnOk, false, 60},
+        {"a press on the far edge of OK", {353 + 288.9, 622 + 154.9}, {353 + 288.9, 622 + 154.9}, true, 0},
+    };
+    for (const auto& c : cases) {
+        AppRig rig;
+        rig.services.folder = folder.Path("");
+        rig.app.Start();
+        rig.app.OpenSettings();
+        rig.app.DialogControlChanged(StyleButton(Style::Mini), true);
+        const float left = rig.app.Dialog()->Left;
+        rig.app.DialogPointerPressed(c.press);
+        rig.app.DialogPointerMoved(c.release);
+        rig.app.DialogPointerReleased(c.release);
+        EXPECT_EQ(rig.app.Dialog() == nullptr, c.applies) << c.what;
+        EXPECT_EQ(rig.app.CurrentSettings().DisplayMode, c.applies ? "mini" : "normal") << c.what;
+        if (!c.applies) {
+            EXPECT_EQ(rig.app.Dialog()->Left, left + c.moved * 15) << c.what;
+        }
+        EXPECT_EQ(rig.app.Drag().Dragging, 0) << c.what;
+    }
+}
+
+// A group of option buttons tells of the one that went off as well.
+TEST_F(ClockAppTest, AStyleGoingOffChoosesNothingAndABoxFollowsItsCheck) {
+    app.Start();
+    app.OpenSettings();
+    app.DialogControlChanged(StyleButton(Style::Emblem), true);
+    app.DialogControlChanged(StyleButton(Style::Normal), false);
+    app.DialogControlChanged(OptionBox(Option::Dial), false);
+    app.DialogControlChanged(OptionBox(Option::Banner), true);
+    app.DialogControlChanged(DialogControl::Ok, true);
+    ASSERT_NE(app.Dialog(), nullptr) << "OK goes by its own call";
+    EXPECT_EQ(app.Dialog()->chosen, (Choices{Style::Emblem, {true, false, false}}));
+}
+
 TEST_F(ClockAppTest, TheDialogDragsByThePointerOrGoesToTheWindowSystemLikeTheClock) {
     app.Start();
     OpenDialog();
     const float left = app.Dialog()->Left;
     app.DialogPointerPressed({360, 630});
     app.DialogPointerMoved({400, 650});
-    app.DialogPointerReleased();
+    app.DialogPointerReleased({400, 650});
     EXPECT_EQ(app.Dialog()->Left, left + 40 * 15);
     EXPECT_EQ(services.systemMoves, 0);
 

@@ -49,6 +49,7 @@ TEST_F(PointerTest, AMoveRevealsTheStripUntilTheTickLimitWhateverFollows) {
     Ticks(150);
     form.MouseMove(Element::Emblem, 6, 6);  // does not lengthen the reveal
     EXPECT_EQ(services.revealTimerStarts, 1);
+    EXPECT_EQ(services.revealTimerRepeats, 0) << "a running timer is not told again";
     Ticks(150);
     EXPECT_TRUE(Revealed());
     Ticks(1);  // the first collapse comes on the 301st tick

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "face/local_time.h"
+#include "face/system_time.h"
 #include "shell/main_form.h"
 #include "support/fakes.h"
 

@@ -63,14 +63,14 @@ TEST(SurfaceOutput, TheDialogOpensOnTheClocksOutputAndChangesWithItsDrag) {
     rig.form.window.Left = static_cast<float>(PixelsToTwips(1700));
     rig.app.OpenSettings();
     ASSERT_NE(rig.app.Dialog(), nullptr);
-    EXPECT_EQ(rig.app.DialogOutput().Area(), Right);
+    EXPECT_EQ(rig.app.DialogOutput(), Right);
     const float top = rig.app.Dialog()->Top;
     const DesktopPoint pressed{1710, TwipsToPixels(top) + 5.0};
     rig.app.DialogPointerPressed(pressed);
     rig.app.DialogPointerMoved({pressed.x - 300, pressed.y});
-    EXPECT_EQ(rig.app.DialogOutput().Area(), Right) << "in the middle of the drag";
-    rig.app.DialogPointerReleased();
-    EXPECT_EQ(rig.app.DialogOutput().Area(), Left);
+    EXPECT_EQ(rig.app.DialogOutput(), Right) << "in the middle of the drag";
+    rig.app.DialogPointerReleased({pressed.x - 300, pressed.y});
+    EXPECT_EQ(rig.app.DialogOutput(), Left);
 }
 
 }  // namespace

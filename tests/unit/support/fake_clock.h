@@ -15,6 +15,7 @@ public:
     std::vector<LocalDateTime> readings;  // returned in turn; the last one repeats
     std::function<void()> onEvents;       // runs inside DoEvents
     int doEventsCalls = 0;
+    WallTime wall{};  // the wall clock, which the clock timer is aimed by
 
     void SetTime(LocalDateTime t) {
         readings = {t};
@@ -25,6 +26,7 @@ public:
         ++doEventsCalls;
         if (onEvents) onEvents();
     }
+    WallTime WallNow() override { return wall; }
     LocalDateTime Now() override {
         const LocalDateTime t = readings.at(next_);
         if (next_ + 1 < readings.size()) ++next_;

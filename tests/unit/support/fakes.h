@@ -30,9 +30,10 @@ public:
     std::string accountHome = "/nonexistent-account";
     std::string configDirs = "/nonexistent-xdg";
     std::vector<std::string> warnings;
-    bool clockTimerStarted = false;
+    std::vector<std::chrono::milliseconds> clockTimerStarts;  // the waits, in turn
     bool revealTimerEnabled = false;
     int revealTimerStarts = 0;
+    int revealTimerRepeats = 0;
     bool dialogExists = false;
     int dialogsCreated = 0;
     int dialogShows = 0;
@@ -41,6 +42,7 @@ public:
     int systemMoves = 0;
     WindowRole lastSystemMove = WindowRole::Clock;
     int presents = 0;
+    std::vector<WindowRole> raised;
 
     orvalen::Ports AllPorts() { return {*this, *this, *this, *this, *this, SystemFileSystem(), *this}; }
 
@@ -51,13 +53,16 @@ public:
         return systemMoveTakes;
     }
     void Present() override { ++presents; }
+    void Raise(WindowRole window) override { raised.push_back(window); }
     [[noreturn]] void EndAtOnce() override { throw ProgramEnded{}; }
     [[noreturn]] void EndWithError(const std::string& message) override { throw ProgramFailed{message}; }
     void Warn(const std::string& message) override { warnings.push_back(message); }
 
-    void StartClockTimer() override { clockTimerStarted = true; }
+    void StartClockTimer(std::chrono::milliseconds wait) override { clockTimerStarts.push_back(wait); }
+    // Told only of changes: a repeated word would be the core's fault.
     void SetRevealTimerEnabled(bool enabled) override {
-        if (enabled && !revealTimerEnabled) ++revealTimerStarts;
+        if (enabled == revealTimerEnabled) ++revealTimerRepeats;
+        if (enabled) ++revealTimerStarts;
         revealTimerEnabled = enabled;
     }
 

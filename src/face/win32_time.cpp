@@ -1,11 +1,11 @@
-// Local time on Windows, from Windows' own zone and its daylight-saving
-// rules, as they are at each call, so that a change of the zone in the
-// system's settings shows without a restart. The C runtime's TZ is never
-// read.
+// The clock on Windows: its precise system time, and local time from
+// Windows' own zone and its daylight-saving rules as they are at each call,
+// so that a change of the zone in the system's settings shows without a
+// restart. The C runtime's TZ is never read.
 
 #include <windows.h>
 
-#include "face/local_time.h"
+#include "face/system_time.h"
 
 namespace orvalen {
 namespace {
@@ -15,6 +15,13 @@ constexpr long long EpochOffset = 116444736000000000LL;
 constexpr long long IntervalsPerSecond = 10000000LL;
 
 }  // namespace
+
+WallTime SystemWallTime() {
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    const long long intervals = (static_cast<long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime) - EpochOffset;
+    return std::chrono::nanoseconds(intervals * 100);
+}
 
 LocalDateTime LocalDateTimeAt(std::time_t instant) {
     const auto intervals = static_cast<unsigned long long>(instant * IntervalsPerSecond + EpochOffset);

@@ -1,12 +1,8 @@
-#include "platform/system_clock.h"
+#include "platform/zone_watch.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <chrono>
 #include <ctime>
-
-#include "face/local_time.h"
-#include "platform/clock_timer.h"
 
 namespace orvalen {
 namespace {
@@ -17,7 +13,7 @@ constexpr int SettleMs = 300;
 
 }  // namespace
 
-SystemClock::SystemClock() {
+ZoneWatch::ZoneWatch(SystemClock& clock) : clock_(clock) {
     if (qEnvironmentVariableIsSet("TZ")) return;
     WatchZoneFiles();
     const auto changed = [this] { ZoneFileChanged(); };
@@ -28,15 +24,11 @@ SystemClock::SystemClock() {
     QObject::connect(&settle_, &QTimer::timeout, &zoneFiles_, [this] { ReadZone(); });
 }
 
-// The same reading of the wall clock that the clock timer is aimed by, so that a tick
-// just after a whole second shows that second.
-LocalDateTime SystemClock::Now() { return localTime_.At(std::chrono::floor<std::chrono::seconds>(WallNow()).count()); }
-
 // A file being replaced (removed and copied, renamed over, linked anew) may
 // be read before it is written whole, and what was written before the watch
 // on the new file began is never told: the zone is read again once the
 // changes have settled.
-void SystemClock::ZoneFileChanged() {
+void ZoneWatch::ZoneFileChanged() {
     ReadZone();
     settle_.start();
 }
@@ -46,7 +38,7 @@ void SystemClock::ZoneFileChanged() {
 // folder of the file it links to, when the file is replaced there; and that
 // folder's parent, when the folder is. Each is watched anew when the file it
 // stands for is a new one.
-void SystemClock::WatchZoneFiles() {
+void ZoneWatch::WatchZoneFiles() {
     const QString target = QFileInfo(ZoneFile).canonicalFilePath();
     QStringList folders{QStringLiteral("/etc")};
     if (!target.isEmpty()) {
@@ -65,12 +57,12 @@ void SystemClock::WatchZoneFiles() {
     watchedTarget_ = target;
 }
 
-void SystemClock::ReadZone() {
+void ZoneWatch::ReadZone() {
     WatchZoneFiles();
     // The C library reads the zone once; tzset reads it again when the file
     // has changed since.
     tzset();
-    localTime_.Forget();
+    clock_.ZoneChanged();
 }
 
 }  // namespace orvalen

@@ -1,9 +1,13 @@
-// Local time on POSIX systems: the C library's zone, so that TZ and a faked
-// clock apply as everywhere else.
+// The clock on POSIX systems: the C library's, so that TZ and a faked clock
+// apply as everywhere else.
 
-#include "face/local_time.h"
+#include <chrono>
+
+#include "face/system_time.h"
 
 namespace orvalen {
+
+WallTime SystemWallTime() { return std::chrono::system_clock::now().time_since_epoch(); }
 
 LocalDateTime LocalDateTimeAt(std::time_t instant) {
     std::tm local{};

@@ -1,0 +1,37 @@
+#pragma once
+
+// The place a window was last asked to take, or last heard to stand at. A
+// window is asked again only when the model leaves that place: a repeated
+// request costs the window system a round for nothing, and a place the
+// window system refused and put the window elsewhere is not asked again.
+
+#include <optional>
+
+#include "common/pixel_rect.h"
+
+namespace orvalen {
+
+class PlaceRequest final {
+public:
+    struct Change {
+        bool moves;    // to another top-left corner
+        bool resizes;  // to another size
+    };
+
+    // What asking for place changes; none when it need not be asked. The
+    // place then counts as asked.
+    std::optional<Change> Ask(const PixelRect& place);
+
+    // The window system says the window stands there.
+    void Heard(PixelPoint where);
+
+    // The next request is made whatever it asks (the window's scale changed).
+    void Forget() { last_.reset(); }
+
+    const std::optional<PixelRect>& Last() const { return last_; }
+
+private:
+    std::optional<PixelRect> last_;
+};
+
+}  // namespace orvalen

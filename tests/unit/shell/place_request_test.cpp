@@ -1,0 +1,53 @@
+#include "shell/place_request.h"
+
+#include <gtest/gtest.h>
+
+namespace orvalen {
+namespace {
+
+using Change = std::optional<PlaceRequest::Change>;
+
+bool Same(const Change& a, const Change& b) {
+    return a.has_value() == b.has_value() && (!a || (a->moves == b->moves && a->resizes == b->resizes));
+}
+
+// One window's life: asked, moved by a drag, grown by the strip, put
+// elsewhere by the window system, and made anew at another scale.
+TEST(PlaceRequest, AsksOnlyWhenTheModelLeavesWhatWasAskedOrHeard) {
+    PlaceRequest request;
+    const struct {
+        const char* what;
+        std::optional<PixelPoint> heard;  // the window system's word before the ask
+        bool forget;
+        PixelRect asked;
+        Change change;
+    } steps[] = {
+        {"the first place", std::nullopt, false, {353, 236, 283, 386}, PlaceRequest::Change{true, true}},
+        {"the same again", std::nullopt, false, {353, 236, 283, 386}, std::nullopt},
+        {"a drag", std::nullopt, false, {453, 286, 283, 386}, PlaceRequest::Change{true, false}},
+        {"the strip", std::nullopt, false, {453, 286, 283, 407}, PlaceRequest::Change{false, true}},
+        {"put elsewhere, model follows", PixelPoint{400, 0}, false, {400, 0, 283, 407}, std::nullopt},
+        {"put elsewhere, model keeps its own",
+         PixelPoint{410, 0},
+         false,
+         {453, 286, 283, 407},
+         PlaceRequest::Change{true, false}},
+        {"a new scale", std::nullopt, true, {453, 286, 283, 407}, PlaceRequest::Change{true, true}},
+    };
+    for (const auto& step : steps) {
+        if (step.heard) request.Heard(*step.heard);
+        if (step.forget) request.Forget();
+        EXPECT_TRUE(Same(request.Ask(step.asked), step.change)) << step.what;
+        EXPECT_EQ(request.Last(), step.asked) << step.what;
+    }
+}
+
+TEST(PlaceRequest, AWordBeforeAnyAskChangesNothing) {
+    PlaceRequest request;
+    request.Heard({5, 5});
+    EXPECT_FALSE(request.Last());
+    EXPECT_TRUE(request.Ask({5, 5, 10, 10}));
+}
+
+}  // namespace
+}  // namespace orvalen
