@@ -113,7 +113,9 @@ saves_beside_program() {
     local i
     for ((i = 0; i < 100; i++)); do [[ -s $work/display ]] && break; sleep 0.05; done
     export DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
-    env HOME="$home" "$link" 2>>"$work/log" &
+    # A bus that is not there: where dbus-launch is installed, one would be
+    # started for the clock's accessibility bridge and leave ~/.dbus behind.
+    env HOME="$home" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$link" 2>>"$work/log" &
     app=$!
     local window X Y
     window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" --name '^Orvalen$' | head -n1)
