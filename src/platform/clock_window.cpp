@@ -192,7 +192,9 @@ DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {
 
 void ClockWindow::mousePressEvent(QMouseEvent* event) { app_.PointerPressed(PointerOf(*event)); }
 
-void ClockWindow::mouseMoveEvent(QMouseEvent* event) { app_.PointerMoved(PointerOf(*event)); }
+void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
+    app_.PointerMoved(PointerOf(*event), event->buttons() != Qt::NoButton);
+}
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
     app_.PointerReleased(PointerOf(*event), event->buttons() != Qt::NoButton);

@@ -172,7 +172,9 @@ void SettingsDialog::paintEvent(QPaintEvent*) {
 
 void SettingsDialog::mousePressEvent(QMouseEvent* event) { app_.DialogPointerPressed(PointerOf(*event)); }
 
-void SettingsDialog::mouseMoveEvent(QMouseEvent* event) { app_.DialogPointerMoved(PointerOf(*event)); }
+void SettingsDialog::mouseMoveEvent(QMouseEvent* event) {
+    app_.DialogPointerMoved(PointerOf(*event), event->buttons() != Qt::NoButton);
+}
 
 void SettingsDialog::mouseReleaseEvent(QMouseEvent* event) { app_.DialogPointerReleased(PointerOf(*event)); }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/words.h"
+#include "platform_win32/clock_accessible.h"
 #include "platform_win32/gdi_canvas.h"
 #include "platform_win32/message_point.h"
 #include "platform_win32/picture_set.h"
@@ -13,6 +14,14 @@ namespace {
 
 constexpr UINT_PTR RevealTimerId = 1;
 constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// F10 is a system key: it comes as WM_SYSKEYDOWN, as every key with Alt.
+KeyPress PressOf(WPARAM key) {
+    const Key which = key == VK_APPS ? Key::Menu : key == VK_F10 ? Key::F10 : Key::Other;
+    return {which, Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU) || Down(VK_LWIN) || Down(VK_RWIN)};
+}
 
 }  // namespace
 
@@ -37,6 +46,7 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const Scaled
 }
 
 ClockWindow::~ClockWindow() {
+    if (accessible_) accessible_->Disconnect();
     if (canvasBitmap_) DeleteObject(SelectObject(canvas_, canvasOld_));
     DeleteDC(canvas_);
     DestroyWindow(window_);
@@ -61,6 +71,9 @@ void ClockWindow::Present() {
     // Shown without taking the keyboard from the window the user types in.
     if (showing != static_cast<bool>(IsWindowVisible(window_)))
         ShowWindow(window_, showing ? SW_SHOWNOACTIVATE : SW_HIDE);
+    // Once a minute, when the words change, never per tick.
+    if (accessible_ && app_.NewFaceWords())
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
     if (changed.empty() || !showing) return;
     const HDC screen = GetDC(window_);
     for (const PixelRect& rect : changed) {
@@ -131,10 +144,12 @@ void ClockWindow::Pressed() {
     app_.PointerPressed(MessagePoint(desktop_));
 }
 
+// The capture goes after the clock heard the release: its loss, heard
+// first, would end the press without a click.
 void ClockWindow::Released(WPARAM buttons) {
     const bool stillHeld = (buttons & AnyButton) != 0;
-    if (!stillHeld) ReleaseCapture();
     app_.PointerReleased(MessagePoint(desktop_), stillHeld);
+    if (!stillHeld) ReleaseCapture();
 }
 
 // Where the window system put it elsewhere than asked, the clock takes that
@@ -176,6 +191,21 @@ void ClockWindow::Paint() {
     EndPaint(window_, &paint);
 }
 
+LRESULT ClockWindow::AnswerReader(WPARAM w, LPARAM l) {
+    if (static_cast<LONG>(l) == OBJID_CLIENT) {
+        if (!accessible_) accessible_ = MakeAccessible<ClockAccessible>(window_, app_, ActionMessage);
+        if (accessible_) return accessible_->Answer(w);
+    }
+    return DefWindowProcW(window_, WM_GETOBJECT, w, l);
+}
+
+void ClockWindow::Act(WPARAM action) {
+    switch (static_cast<ClockAction>(action)) {
+        case ClockAction::OpenSettings: app_.OpenSettings(); break;
+        case ClockAction::SaveAndClose: app_.SaveAndClose(); break;
+    }
+}
+
 LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
@@ -188,16 +218,26 @@ LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             SetCapture(window_);
             app_.PointerDoubleClicked(MessagePoint(desktop_));
             return 0;
-        case WM_MOUSEMOVE: app_.PointerMoved(MessagePoint(desktop_)); return 0;
+        case WM_MOUSEMOVE: app_.PointerMoved(MessagePoint(desktop_), (w & AnyButton) != 0); return 0;
+        // Taken away by another window, a message box, a locked screen.
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(l) != window_) app_.PointerCaptureLost();
+            return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: Released(w); return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (app_.KeyPressed(PressOf(w))) return 0;
+            return DefWindowProcW(window_, message, w, l);
         case WM_TIMER:
             if (w == RevealTimerId) app_.RevealTick();
             return 0;
         case WM_WINDOWPOSCHANGED: Moved(*reinterpret_cast<const WINDOWPOS*>(l)); return 0;
         case PlaceMessage: StandsAt(static_cast<int>(static_cast<INT_PTR>(w)), static_cast<int>(l)); return 0;
         case WM_DPICHANGED: DpiChanged(message, w, l); return 0;
+        case WM_GETOBJECT: return AnswerReader(w, l);
+        case ActionMessage: Act(w); return 0;
         case WM_PAINT: Paint(); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_CLOSE: app_.ClosedByWindowSystem(); return 0;

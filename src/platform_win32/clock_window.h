@@ -13,6 +13,7 @@
 
 namespace orvalen {
 
+class ClockAccessible;
 class PictureSet;
 
 // The main window on the screen: a frameless popup that shows the clock's
@@ -46,6 +47,7 @@ public:
     // Messages of the program's own, sent to this window.
     static constexpr UINT PlaceMessage = WM_APP + 1;   // the window system moved it
     static constexpr UINT RetireMessage = WM_APP + 2;  // a window to destroy, now that none of its handlers runs
+    static constexpr UINT ActionMessage = WM_APP + 3;  // an action assistive technology asked for
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -60,6 +62,8 @@ private:
     void StandsAt(int x, int y);
     void DpiChanged(UINT message, WPARAM w, LPARAM l);
     void Paint();
+    LRESULT AnswerReader(WPARAM w, LPARAM l);
+    void Act(WPARAM action);
 
     ClockApp& app_;
     SystemMessages systemMessages_;
@@ -77,6 +81,9 @@ private:
     // leaves it.
     PlaceRequest request_;
     ShownFrame frame_;
+    // Made when a screen reader first asks: until then no word of the face
+    // is worked out.
+    ClockAccessible* accessible_ = nullptr;
 };
 
 }  // namespace orvalen

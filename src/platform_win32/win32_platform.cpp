@@ -123,14 +123,10 @@ void Win32Platform::StartClockTimer(std::chrono::milliseconds wait) { clockTimer
 void Win32Platform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
 
 void Win32Platform::CreateDialog(const SettingsForm& form) {
-    dialog_ = std::make_unique<SettingsDialog>(app_, form, *pictures_, desktop_);
+    dialog_ = std::make_unique<SettingsDialog>(app_, form, *pictures_, desktop_, window_->handle());
 }
 
-void Win32Platform::ShowDialog() {
-    dialog_->Present();
-    ShowWindow(dialog_->handle(), SW_SHOW);
-    SetForegroundWindow(dialog_->handle());
-}
+void Win32Platform::ShowDialog() { dialog_->Show(); }
 
 void Win32Platform::UnloadDialog() {
     ShowWindow(dialog_->handle(), SW_HIDE);
@@ -143,6 +139,8 @@ void Win32Platform::DoEvents() {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         // Only the clock's own ends end it.
         if (message.message == WM_QUIT) continue;
+        // The dialog's keys: Tab, the arrows and Space among its controls.
+        if (dialog_ && IsDialogMessageW(dialog_->handle(), &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -40,8 +40,8 @@ void ClockApp::PointerPressed(DesktopPoint pointer) {
     Run([&] { main_.PointerPressed(pointer); });
 }
 
-void ClockApp::PointerMoved(DesktopPoint pointer) {
-    Run([&] { main_.PointerMoved(pointer); });
+void ClockApp::PointerMoved(DesktopPoint pointer, bool buttonsHeld) {
+    Run([&] { main_.PointerMoved(pointer, buttonsHeld); });
 }
 
 void ClockApp::PointerReleased(DesktopPoint pointer, bool buttonsStillHeld) {
@@ -50,6 +50,10 @@ void ClockApp::PointerReleased(DesktopPoint pointer, bool buttonsStillHeld) {
 
 void ClockApp::PointerDoubleClicked(DesktopPoint pointer) {
     Run([&] { main_.PointerDoubleClicked(pointer); });
+}
+
+void ClockApp::PointerCaptureLost() {
+    Run([this] { main_.PointerCaptureLost(); });
 }
 
 bool ClockApp::KeyPressed(const KeyPress& press) {
@@ -89,8 +93,12 @@ void ClockApp::DialogPointerPressed(DesktopPoint pointer) {
     Run([&] { dialog_.PointerPressed(pointer); });
 }
 
-void ClockApp::DialogPointerMoved(DesktopPoint pointer) {
-    Run([&] { dialog_.PointerMoved(pointer, main_.place); });
+void ClockApp::DialogPointerMoved(DesktopPoint pointer, bool buttonsHeld) {
+    Run([&] { dialog_.PointerMoved(pointer, buttonsHeld, main_.place); });
+}
+
+void ClockApp::DialogPointerCaptureLost() {
+    Run([this] { dialog_.PointerCaptureLost(); });
 }
 
 void ClockApp::DialogPointerReleased(DesktopPoint pointer) {

@@ -41,11 +41,13 @@ public:
     void ClockTick();
     void RevealTick();
 
-    // The pointer on the clock window, on the desktop.
+    // The pointer on the clock window, on the desktop, and the window
+    // system taking it away while a button is held.
     void PointerPressed(DesktopPoint pointer);
-    void PointerMoved(DesktopPoint pointer);
+    void PointerMoved(DesktopPoint pointer, bool buttonsHeld);
     void PointerReleased(DesktopPoint pointer, bool buttonsStillHeld);
     void PointerDoubleClicked(DesktopPoint pointer);
+    void PointerCaptureLost();
 
     // A key on the clock window; true when it did something.
     bool KeyPressed(const KeyPress& press);
@@ -66,8 +68,9 @@ public:
     // background, and OK's hot spot), its controls, OK by the keyboard or
     // assistive technology, and a close of the window system.
     void DialogPointerPressed(DesktopPoint pointer);
-    void DialogPointerMoved(DesktopPoint pointer);
+    void DialogPointerMoved(DesktopPoint pointer, bool buttonsHeld);
     void DialogPointerReleased(DesktopPoint pointer);
+    void DialogPointerCaptureLost();
     void DialogControlChanged(DialogControl control, bool on);
     void DialogOk();
     void DialogClosedByWindowSystem();

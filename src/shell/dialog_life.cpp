@@ -34,7 +34,8 @@ void DialogLife::PointerPressed(DesktopPoint pointer) {
     form_->MouseDown(drag_, x, y);
 }
 
-void DialogLife::PointerMoved(DesktopPoint pointer, const WindowPlace& clockPlace) {
+void DialogLife::PointerMoved(DesktopPoint pointer, bool buttonsHeld, const WindowPlace& clockPlace) {
+    if (!buttonsHeld) PointerCaptureLost();
     if (!form_ || okPressed_) return;
     if (drag_.Dragging && clockPlace.HandDragOver(windows_, WindowRole::Dialog, drag_)) return;
     const auto [x, y] = ClientTwips(pointer);
@@ -47,6 +48,13 @@ bool DialogLife::PointerReleased(DesktopPoint pointer) {
     form_->MouseUp(drag_);
     SettleOutput();
     return false;
+}
+
+void DialogLife::PointerCaptureLost() {
+    okPressed_ = false;
+    if (!form_ || !drag_.Dragging) return;
+    form_->MouseUp(drag_);
+    SettleOutput();
 }
 
 bool DialogLife::OkAt(DesktopPoint pointer) const {

@@ -35,8 +35,11 @@ public:
     // where a press and a release make a click and start no drag. The
     // release tells whether it clicked OK.
     void PointerPressed(DesktopPoint pointer);
-    void PointerMoved(DesktopPoint pointer, const WindowPlace& clockPlace);
+    void PointerMoved(DesktopPoint pointer, bool buttonsHeld, const WindowPlace& clockPlace);
     bool PointerReleased(DesktopPoint pointer);
+    // The window system took the pointer away: a drag ends where it stands,
+    // a press on OK comes to nothing.
+    void PointerCaptureLost();
 
     // Whether the pointer is over the OK hot spot, which shows it can be
     // clicked.

@@ -101,7 +101,8 @@ void MainForm::PointerPressed(DesktopPoint pointer) {
     MouseDown(p.target, p.x, p.y);
 }
 
-void MainForm::PointerMoved(DesktopPoint pointer) {
+void MainForm::PointerMoved(DesktopPoint pointer, bool buttonsHeld) {
+    if (!buttonsHeld) PointerCaptureLost();
     const ControlPoint p = PointIn(window, capture_.Move(TargetAt(window, pointer)), pointer);
     MouseMove(p.target, p.x, p.y);
 }
@@ -111,6 +112,12 @@ void MainForm::PointerReleased(DesktopPoint pointer, bool buttonsStillHeld) {
     MouseUp(target);
     output.Settle(window.Place(), ports_.windows.ScreenAreas());
     if (capture_.IsClick(TargetAt(window, pointer))) Click(target);
+}
+
+void MainForm::PointerCaptureLost() {
+    if (!capture_.Holding()) return;
+    MouseUp(capture_.Lose());
+    output.Settle(window.Place(), ports_.windows.ScreenAreas());
 }
 
 void MainForm::PointerDoubleClicked(DesktopPoint pointer) {

@@ -37,9 +37,14 @@ public:
     // The pointer on the desktop as the window system reports it, routed to
     // the control under it, or to the pressed one while a button is held.
     void PointerPressed(DesktopPoint pointer);
-    void PointerMoved(DesktopPoint pointer);
+    void PointerMoved(DesktopPoint pointer, bool buttonsHeld);
     void PointerReleased(DesktopPoint pointer, bool buttonsStillHeld);
     void PointerDoubleClicked(DesktopPoint pointer);
+    // The window system took the pointer away while a button was held (a
+    // lock of the screen, a message box, another program's grab): the drag
+    // ends where it stands, as at a release, but clicks nothing. A move
+    // with no button held says the same when no word of it came.
+    void PointerCaptureLost();
 
     // The controls' handlers, in twips relative to the control.
     void MouseDown(PointerTarget target, float x, float y);

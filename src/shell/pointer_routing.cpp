@@ -27,6 +27,7 @@ ControlPoint PointIn(const MainWindowModel& window, PointerTarget target, Deskto
 PointerTarget PointerCapture::Press(PointerTarget under) {
     if (!capturing_) pressed_ = under;
     capturing_ = true;
+    clickable_ = true;
     return pressed_;
 }
 

@@ -42,16 +42,24 @@ public:
     // The control a release goes to; the capture ends with the last button.
     PointerTarget Release(bool buttonsStillHeld);
     // A release makes a click only over the control that was pressed.
-    bool IsClick(PointerTarget under) const { return !capturing_ && under == pressed_; }
+    bool IsClick(PointerTarget under) const { return !capturing_ && clickable_ && under == pressed_; }
     // The window system took the press over for its own move: no release
     // of it will come.
     void HandOver() { capturing_ = false; }
+    // The window system took the pointer away: the press ends, and no
+    // release that may still come makes it a click. The control pressed.
+    PointerTarget Lose() {
+        capturing_ = false;
+        clickable_ = false;
+        return pressed_;
+    }
     bool Holding() const { return capturing_; }
     PointerTarget Pressed() const { return pressed_; }
 
 private:
     PointerTarget pressed_;
     bool capturing_ = false;
+    bool clickable_ = false;
 };
 
 }  // namespace orvalen

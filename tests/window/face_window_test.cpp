@@ -134,7 +134,7 @@ TEST_F(WindowTest, EachStyleShowsItsPicturesWhereTheyBelong) {
     ClockApp& app = platform.app();
     for (const StyleCase& c : styles) {
         SCOPED_TRACE(c.name);
-        app.PointerMoved({400, 300});
+        app.PointerMoved({400, 300}, false);
         const DesktopPoint strip{400, 236.0 + form().window.HeightPixels() - 5};
         app.PointerPressed(strip);
         app.PointerReleased(strip, false);

@@ -28,7 +28,7 @@ protected:
 
     // Reveals the strip with a move over the emblem and clicks it.
     void OpenDialog() {
-        app.PointerMoved({400, 300});
+        app.PointerMoved({400, 300}, false);
         app.PointerPressed({400, 236 + 395});
         app.PointerReleased({400, 236 + 395}, false);
     }
@@ -184,7 +184,7 @@ TEST_F(ClockAppTest, APressAndAReleaseOnOkApplyAndStartNoDrag) {
         rig.app.DialogControlChanged(StyleButton(Style::Mini), true);
         const float left = rig.app.Dialog()->Left;
         rig.app.DialogPointerPressed(c.press);
-        rig.app.DialogPointerMoved(c.release);
+        rig.app.DialogPointerMoved(c.release, true);
         rig.app.DialogPointerReleased(c.release);
         EXPECT_EQ(rig.app.Dialog() == nullptr, c.applies) << c.what;
         EXPECT_EQ(rig.app.CurrentSettings().DisplayMode, c.applies ? "mini" : "normal") << c.what;
@@ -193,6 +193,49 @@ TEST_F(ClockAppTest, APressAndAReleaseOnOkApplyAndStartNoDrag) {
         }
         EXPECT_EQ(rig.app.Drag().Dragging, 0) << c.what;
     }
+}
+
+// Capture taken away mid-drag (a locked screen, a message box): the drag
+// ends where it stands, and nothing follows a pointer without a button.
+TEST_F(ClockAppTest, ALostCaptureEndsTheDragWhereItStandsAndClicksNothing) {
+    const struct {
+        const char* what;
+        bool told;  // the window system says so; else a move without buttons shows it
+    } ways[] = {{"told", true}, {"a move without buttons", false}};
+    for (const auto& way : ways) {
+        AppRig rig;
+        rig.services.folder = folder.Path("");
+        rig.app.Start();
+        rig.app.PointerPressed({400, 300});
+        rig.app.PointerMoved({450, 320}, true);
+        if (way.told) rig.app.PointerCaptureLost();
+        rig.app.PointerMoved({600, 500}, false);
+        EXPECT_EQ(rig.form.window.Place().TopLeft(), (PixelPoint{403, 256})) << way.what;
+        EXPECT_EQ(rig.app.Drag().Dragging, 0) << way.what;
+
+        const DesktopPoint strip{450, 256 + 395};
+        rig.app.PointerPressed(strip);
+        rig.app.PointerCaptureLost();
+        rig.app.PointerReleased(strip, false);
+        ASSERT_NE(rig.app.Dialog(), nullptr) << "made hidden by the moves";
+        EXPECT_FALSE(rig.app.Dialog()->Visible) << way.what << ": a lost press on the strip is no click";
+    }
+}
+
+TEST_F(ClockAppTest, ALostCaptureEndsTheDialogsDragAndItsPressOnOk) {
+    constexpr DesktopPoint OnOk{353 + 260, 622 + 140};
+    app.Start();
+    OpenDialog();
+    const float left = app.Dialog()->Left;
+    app.DialogPointerPressed({400, 650});
+    app.DialogPointerMoved({410, 650}, true);
+    app.DialogPointerCaptureLost();
+    app.DialogPointerMoved({500, 650}, true);
+    EXPECT_EQ(app.Dialog()->Left, left + 10 * 15);
+    app.DialogPointerPressed(OnOk);
+    app.DialogPointerCaptureLost();
+    app.DialogPointerReleased(OnOk);
+    EXPECT_NE(app.Dialog(), nullptr) << "a lost press on OK is no click";
 }
 
 // A group of option buttons tells of the one that went off as well.
@@ -213,14 +256,14 @@ TEST_F(ClockAppTest, TheDialogDragsByThePointerOrGoesToTheWindowSystemLikeTheClo
     OpenDialog();
     const float left = app.Dialog()->Left;
     app.DialogPointerPressed({360, 630});
-    app.DialogPointerMoved({400, 650});
+    app.DialogPointerMoved({400, 650}, true);
     app.DialogPointerReleased({400, 650});
     EXPECT_EQ(app.Dialog()->Left, left + 40 * 15);
     EXPECT_EQ(services.systemMoves, 0);
 
     form.place.CompositorPlacesWindows();
     app.DialogPointerPressed({400, 650});
-    app.DialogPointerMoved({410, 660});
+    app.DialogPointerMoved({410, 660}, true);
     EXPECT_EQ(services.systemMoves, 1);
     EXPECT_EQ(services.lastSystemMove, WindowRole::Dialog);
     EXPECT_EQ(app.Dialog()->Left, left + 40 * 15) << "the window system moves it";

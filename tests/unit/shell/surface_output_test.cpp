@@ -44,7 +44,7 @@ TEST(SurfaceOutput, TheClockChangesOutputWhenTheDragEndsNotInTheMiddle) {
     rig.form.Load();
     EXPECT_EQ(rig.form.output.Area(), Left);
     rig.form.PointerPressed({400, 300});
-    rig.form.PointerMoved({1700, 300});
+    rig.form.PointerMoved({1700, 300}, true);
     EXPECT_EQ(rig.form.window.Place().TopLeft(), (PixelPoint{1653, 236}));
     EXPECT_EQ(rig.form.output.Area(), Left) << "in the middle of the drag";
     rig.form.PointerReleased({1700, 300}, false);
@@ -67,7 +67,7 @@ TEST(SurfaceOutput, TheDialogOpensOnTheClocksOutputAndChangesWithItsDrag) {
     const float top = rig.app.Dialog()->Top;
     const DesktopPoint pressed{1710, TwipsToPixels(top) + 5.0};
     rig.app.DialogPointerPressed(pressed);
-    rig.app.DialogPointerMoved({pressed.x - 300, pressed.y});
+    rig.app.DialogPointerMoved({pressed.x - 300, pressed.y}, true);
     EXPECT_EQ(rig.app.DialogOutput(), Right) << "in the middle of the drag";
     rig.app.DialogPointerReleased({pressed.x - 300, pressed.y});
     EXPECT_EQ(rig.app.DialogOutput(), Left);

@@ -202,14 +202,14 @@ TEST_F(WindowSystemWordTest, ACloseByTheWindowSystemEndsTheProgramAndWritesNothi
 // its emblem from 28 pixels down and the day of the month at 252, 320.
 TEST_F(WindowSystemWordTest, ADragGoesToTheWindowSystemAtItsFirstMoveOnceMovesAreIgnored) {
     form.PointerPressed({400, 300});
-    form.PointerMoved({410, 310});
+    form.PointerMoved({410, 310}, true);
     Report({353, 236});
-    form.PointerMoved({420, 320});
+    form.PointerMoved({420, 320}, true);
     EXPECT_EQ(services.systemMoves, 0) << "a refusal with an answer leaves the drag to the program";
     Report({353, 236}, false, true);
     EXPECT_EQ(services.systemMoves, 0);
     const PixelPoint stood = form.window.Place().TopLeft();
-    form.PointerMoved({430, 330});
+    form.PointerMoved({430, 330}, true);
     EXPECT_EQ(services.systemMoves, 1) << "the rest of the drag goes over";
     EXPECT_EQ(drag.Dragging, 0);
     EXPECT_EQ(form.window.Place().TopLeft(), stood) << "and the program moves nothing itself";
@@ -224,7 +224,7 @@ TEST_F(WindowSystemWordTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMov
     form.place.CompositorPlacesWindows();
     services.systemMoveTakes = false;
     form.PointerPressed({353 + 255, 236 + 325});
-    form.PointerMoved({353 + 265, 236 + 325});
+    form.PointerMoved({353 + 265, 236 + 325}, true);
     EXPECT_EQ(services.systemMoves, 1);
     EXPECT_EQ(drag.Dragging, -1);
     EXPECT_EQ(form.window.Place().TopLeft(), (PixelPoint{363, 236}));
@@ -232,13 +232,13 @@ TEST_F(WindowSystemWordTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMov
 
 TEST_F(WindowSystemWordTest, WhereTheCompositorPlacesWindowsEveryDragGoesToIt) {
     form.place.CompositorPlacesWindows();
-    form.PointerMoved({400, 300});  // the strip slides out
+    form.PointerMoved({400, 300}, false);  // the strip slides out
     form.PointerPressed({400, 236 + 395});
-    form.PointerMoved({420, 236 + 400});
+    form.PointerMoved({420, 236 + 400}, true);
     EXPECT_EQ(services.systemMoves, 0) << "the strip starts no drag";
     form.PointerReleased({400, 300}, false);  // off the strip: no click
     form.PointerPressed({353 + 255, 236 + 325});
-    form.PointerMoved({353 + 275, 236 + 345});
+    form.PointerMoved({353 + 275, 236 + 345}, true);
     EXPECT_EQ(services.systemMoves, 1);
     EXPECT_EQ(drag.Dragging, 0);
 }
@@ -246,7 +246,7 @@ TEST_F(WindowSystemWordTest, WhereTheCompositorPlacesWindowsEveryDragGoesToIt) {
 TEST_F(WindowSystemWordTest, NoButtonHeldNothingGoesToTheWindowSystem) {
     form.place.CompositorPlacesWindows();
     form.MouseDown(Element::Emblem, 100, 100);  // a press the window never saw, such as one on the dialog
-    form.PointerMoved({420, 320});
+    form.PointerMoved({420, 320}, false);
     EXPECT_EQ(services.systemMoves, 0);
 }
 
