@@ -52,6 +52,16 @@ inline bool AnyScreenShows(const Screens& screens, const PixelRect& rect) {
            });
 }
 
+// Where the rectangle's top-left corner goes when it moves no further than it
+// must to lie wholly inside the area; one larger than the area keeps its
+// top-left corner inside it.
+constexpr PixelPoint KeptWithin(const PixelRect& rect, const PixelRect& area) {
+    const auto onto = [](int position, int length, int start, int end) {
+        return std::clamp(position, start, std::max(start, end - length));
+    };
+    return {onto(rect.left, rect.width, area.left, area.Right()), onto(rect.top, rect.height, area.top, area.Bottom())};
+}
+
 // The screen that shows most of the rectangle: the primary one when none
 // shows any of it, none when there are no screens.
 inline const Screen* ScreenShowingMost(const PixelRect& rect, const Screens& screens) {

@@ -39,6 +39,7 @@ void MainForm::Load() {
     settings_ = Settings{};
     const Lines lines =
         StartingLines(WhereSettingsLive(ports_.settingsFacts.Gather(), SettingsFileExists(ports_.files)));
+    bool placeSaved = false;
     if (!lines.empty()) {
         const auto left = PositionNumber(lines[0]);
         const auto top = PositionNumber(lines[1]);
@@ -46,11 +47,13 @@ void MainForm::Load() {
         if (left && top) {
             window.Left = static_cast<float>(*left);
             window.Top = static_cast<float>(*top);
+            placeSaved = true;
         }
     }
     SettingsChanged();
     ApplyChoicesAtStart(window, shown_);
     const Screens screens = ports_.windows.ScreenAreas();
+    if (!placeSaved) PlaceAtDesign(window, screens);
     BringBackIfLost(window, screens);
     output.Settle(window.Place(), screens);
     RevealTicks = 0;

@@ -12,10 +12,20 @@ bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, 
                        [&](const Screen& screen) { return screen.available.Intersected(asked) == asked; });
 }
 
-void BringBackIfLost(MainWindowModel& window, const Screens& screens) {
-    if (AnyScreenShows(screens, window.Place())) return;
+void PlaceAtDesign(MainWindowModel& window, const Screens& screens) {
     window.Left = DesignWindowLeft;
     window.Top = DesignWindowTop;
+    const PixelRect place = window.Place();
+    const Screen* screen = ScreenShowingMost(place, screens);
+    if (!screen) return;
+    const PixelPoint kept = KeptWithin(place, screen->available);
+    if (kept == place.TopLeft()) return;
+    window.Left = static_cast<float>(PixelsToTwips(kept.x));
+    window.Top = static_cast<float>(PixelsToTwips(kept.y));
+}
+
+void BringBackIfLost(MainWindowModel& window, const Screens& screens) {
+    if (!AnyScreenShows(screens, window.Place())) PlaceAtDesign(window, screens);
 }
 
 void WindowPlace::Report(MainWindowModel& window, PlaceReport report, const Screens& screens) {

@@ -60,6 +60,12 @@ private:
 // from going there.
 bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, const Screens& screens);
 
+// The design place, as a start without a saved place has it: moved just
+// enough to lie wholly on the usable area of the screen that shows most of
+// it, since on a small or highly scaled screen the design place would put
+// the time off it.
+void PlaceAtDesign(MainWindowModel& window, const Screens& screens);
+
 // A clock that no screen shows (its screen has gone, the resolution was
 // lowered) could be neither moved nor ended by a double-click: it goes to
 // its design place, as a start puts it.

@@ -171,6 +171,37 @@ TEST(WindowPlace, AClockThatNoScreenShowsAnyMoreGoesToItsDesignPlace) {
     }
 }
 
+// Without a saved place the clock starts at its design place, moved just
+// enough to be wholly on the usable area; a saved place is where the user
+// left it, whatever the screen. 1024 x 768 at 150 % is 683 x 512 of the
+// clock's pixels, at 200 % 512 x 384, each less a task bar 40 pixels high.
+TEST(WindowPlace, TheDesignPlaceKeepsTheClockOnTheUsableArea) {
+    struct Case {
+        const char* name;
+        PixelRect screen;
+        std::string file;
+        PixelPoint at;
+    };
+    const Case cases[] = {
+        {"room enough", {0, 0, 1280, 1024}, "", {353, 236}},
+        {"150 %", {0, 0, 683, 512}, "", {353, 472 - 386}},
+        {"200 %: higher than the area, its top on it", {0, 0, 512, 384}, "", {512 - 283, 0}},
+        {"a place out of range in the file", {0, 0, 683, 512}, "&HFFFFFFFFF\r\n0\r\n", {353, 472 - 386}},
+        {"a saved place is kept", {0, 0, 683, 512}, "5295\r\n3540\r\n", {353, 236}},
+    };
+    for (const Case& c : cases) {
+        testing::FormRig rig;
+        testing::TempFolder folder;
+        rig.services.folder = folder.Path("");
+        if (!c.file.empty()) folder.Write("setting.dat", c.file);
+        PixelRect usable = c.screen;
+        usable.height -= 40;
+        rig.services.screens = {{c.screen, usable}};
+        rig.form.Load();
+        EXPECT_EQ(rig.form.window.Place().TopLeft(), c.at) << c.name;
+    }
+}
+
 class WindowSystemWordTest : public ::testing::Test, protected testing::FormRig {
 protected:
     WindowSystemWordTest() {
