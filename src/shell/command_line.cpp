@@ -22,7 +22,9 @@ struct Known {
     std::string_view output;
 };
 
-constexpr std::array<Known, 3> KnownArguments = {{{"--help", Usage}, {"-h", Usage}, {"--version", Version}}};
+// "/?" is how Windows' programs are asked for their help.
+constexpr std::array<Known, 4> KnownArguments = {
+    {{"--help", Usage}, {"-h", Usage}, {"/?", Usage}, {"--version", Version}}};
 
 const Known* Find(std::string_view argument) {
     const auto known = std::find_if(KnownArguments.begin(), KnownArguments.end(),

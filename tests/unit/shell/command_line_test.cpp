@@ -18,6 +18,8 @@ TEST(CommandLine, TakesNothingButHelpAndVersion) {
         {{}, CommandLineAnswer::StartClock, "", 0},
         {{"--help"}, CommandLineAnswer::PrintAndEnd, "Usage: orvalen [--help | --version]\n", 0},
         {{"-h"}, CommandLineAnswer::PrintAndEnd, "Usage: orvalen [--help | --version]\n", 0},
+        {{"/?"}, CommandLineAnswer::PrintAndEnd, "Usage: orvalen [--help | --version]\n", 0},
+        {{"/h"}, CommandLineAnswer::Refuse, "unknown argument '/h'; try 'orvalen --help'", 2},
         {{"--version"}, CommandLineAnswer::PrintAndEnd, "orvalen " ORVALEN_VERSION "\n", 0},
         {{"--verbose"}, CommandLineAnswer::Refuse, "unknown argument '--verbose'; try 'orvalen --help'", 2},
         {{"-platform", "xcb"}, CommandLineAnswer::Refuse, "unknown argument '-platform'; try 'orvalen --help'", 2},
