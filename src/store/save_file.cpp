@@ -31,6 +31,12 @@ unsigned ReplacementPermissions(const std::string& target, FileSystem& files) {
     return status.kind == FileKind::Regular ? (status.permissions & 0777u) | OwnerWrite : PrivateFile;
 }
 
+std::string HiddenName(std::string_view name) {
+    std::string hidden(".");
+    hidden.append(name).append(".XXXXXX");
+    return hidden;
+}
+
 // Owns the temporary file until it has been renamed over the target: on any
 // way out before that, it is closed and removed.
 class TemporaryFile final {
@@ -38,8 +44,7 @@ public:
     TemporaryFile(FileSystem& files, const std::string& target)
         : files_(files),
           // Hidden, so that no file search ever matches a leftover one.
-          name_(JoinPath(FolderOf(target), "." + std::string(NameOf(target)) + ".XXXXXX")),
-          file_(files_.CreateTemporary(name_)) {}
+          name_(JoinPath(FolderOf(target), HiddenName(NameOf(target)))), file_(files_.CreateTemporary(name_)) {}
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
