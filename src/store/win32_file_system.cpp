@@ -20,9 +20,45 @@ constexpr unsigned ReadOnlyPermissions = 0444;
 constexpr unsigned WritablePermissions = 0644;
 constexpr int TemporaryNameTries = 100;
 constexpr std::string_view TemporaryNameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+// Another program (a sync client, a virus scanner, an editor) may hold a
+// file for a moment; the clock waits about a second for it, and then says
+// what holds it.
+constexpr int HeldTries = 20;
+constexpr DWORD HeldRetryMs = 50;
+
+bool HeldByAnother(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
 
 [[noreturn]] void Fail(const std::string& path, DWORD error = GetLastError()) {
+    if (HeldByAnother(error)) throw StoreError(path, "another program has it open (" + SystemMessage(error) + ")");
     throw StoreError(path, SystemMessage(error));
+}
+
+// Runs attempt, which answers whether it succeeded, again while it fails
+// with an error that says another program holds the file: when that is
+// true of the error of a replace, a scanner may hold the new file too.
+template <typename Attempt>
+bool WhileHeld(Attempt attempt, bool (*held)(DWORD) = HeldByAnother) {
+    for (int tries = 1;; ++tries) {
+        if (attempt()) return true;
+        const DWORD error = GetLastError();
+        if (tries == HeldTries || !held(error)) {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(HeldRetryMs);
+    }
+}
+
+bool HeldOrDenied(DWORD error) { return HeldByAnother(error) || error == ERROR_ACCESS_DENIED; }
+
+HANDLE OpenToReadShared(const std::wstring& path) {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    WhileHeld([&] {
+        handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return handle != INVALID_HANDLE_VALUE;
+    });
+    return handle;
 }
 
 bool NothingThere(DWORD error) {
@@ -57,10 +93,7 @@ DWORD Chunk(std::size_t size) { return static_cast<DWORD>(std::min<std::size_t>(
 
 class Win32Readable final : public ReadableFile {
 public:
-    explicit Win32Readable(const std::string& path)
-        : file_(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
-                path) {
+    explicit Win32Readable(const std::string& path) : file_(OpenToReadShared(Widen(path)), path) {
         if (GetFileType(file_.get()) != FILE_TYPE_DISK) throw StoreError(path, "not a regular file");
     }
 
@@ -180,15 +213,20 @@ public:
     }
 
     // Shown before it replaces the target, so that the settings file is
-    // never hidden from the next start's search.
+    // never hidden from the next start's search. A scanner that opens the
+    // new file, or a program that has the old one open, makes Windows deny
+    // the replace for a moment.
     void Replace(const std::string& from, const std::string& to) override {
         const std::wstring source = Widen(from);
         const DWORD attributes = GetFileAttributesW(source.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) Fail(to);
         const DWORD shown = attributes & ~FILE_ATTRIBUTE_HIDDEN;
         if (!SetFileAttributesW(source.c_str(), shown == 0 ? FILE_ATTRIBUTE_NORMAL : shown)) Fail(to);
-        if (!MoveFileExW(source.c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            Fail(to);
+        const std::wstring target = Widen(to);
+        const auto replace = [&] {
+            return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        };
+        if (!WhileHeld(replace, HeldOrDenied)) Fail(to);
     }
 
     void Remove(const std::string& path) noexcept override { DeleteFileW(Widen(path).c_str()); }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "store/file_system.h"
 #include "store/line_store.h"
 #include "store/store_error.h"
@@ -73,6 +76,70 @@ TEST_F(Win32Store, AnyFolderNameHoldsTheFile) {
     Write({"1200", "300"}, path);
     EXPECT_EQ(Read(path), (Lines{"1200", "300"}));
     EXPECT_TRUE(GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES);
+}
+
+// Another program holds the file, as a sync client, a scanner or an editor
+// does: opened with no sharing at all.
+class HeldFile {
+public:
+    HeldFile(const std::string& path, DWORD share)
+        : handle_(CreateFileW(Widen(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~HeldFile() {
+        if (letGo_.joinable()) letGo_.join();
+        Close();
+    }
+    bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
+    // Lets it go a moment from now, while the store waits for it.
+    void LetGoSoon() {
+        letGo_ = std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            Close();
+        });
+    }
+
+private:
+    void Close() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+    }
+
+    HANDLE handle_;
+    std::thread letGo_;
+};
+
+TEST_F(Win32Store, AFileAnotherProgramHoldsIsWaitedForAMomentThenNamed) {
+    folder.Write("setting.dat", "1200\r\n");
+    const std::string path = folder.Path("setting.dat");
+    {
+        HeldFile held(path, 0);
+        ASSERT_TRUE(held.Held());
+        held.LetGoSoon();
+        EXPECT_EQ(Read(path), Lines{"1200"}) << "read once it was let go";
+    }
+    HeldFile held(path, 0);
+    try {
+        Read(path);
+        ADD_FAILURE() << "read a file held throughout";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.path(), path);
+        EXPECT_TRUE(error.reason().starts_with("another program has it open")) << error.reason();
+    }
+}
+
+// Without delete sharing the file cannot be replaced while it is held.
+TEST_F(Win32Store, ASaveWaitsAMomentForAHeldFileAndElseLeavesItWhole) {
+    folder.Write("setting.dat", "old\r\n");
+    const std::string path = folder.Path("setting.dat");
+    {
+        HeldFile held(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        ASSERT_TRUE(held.Held());
+        held.LetGoSoon();
+        Write({"new"}, path);
+        EXPECT_EQ(folder.Read("setting.dat"), "new\r\n");
+    }
+    HeldFile held(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    EXPECT_THROW(Write({"newer"}, path), StoreError);
+    EXPECT_EQ(folder.Read("setting.dat"), "new\r\n");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"setting.dat"}) << "no temporary file left";
 }
 
 TEST_F(Win32Store, AMissingFolderIsNamedInTheSystemsWords) {
