@@ -175,12 +175,19 @@ void ClockWindow::StandsAt(int x, int y) {
 // A monitor's scale changed, or the window went onto a monitor of another
 // one: the platform reads the monitors again, and the clock learns where it
 // now stands in its own pixels.
+// It goes where Windows suggests, at the new scale: there it stays under
+// the pointer of a drag onto the other monitor.
 void ClockWindow::DpiChanged(UINT message, WPARAM w, LPARAM l) {
     systemMessages_(message, w, l);
     Adopt(DeviceScale::ForDpi(HIWORD(w)));
-    RECT now{};
-    GetWindowRect(window_, &now);
-    PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(now.left), static_cast<LPARAM>(now.top));
+    const RECT& suggested = *reinterpret_cast<const RECT*>(l);
+    const PixelRect place{suggested.left, suggested.top, suggested.right - suggested.left,
+                          suggested.bottom - suggested.top};
+    request_.Ask(place);
+    ResizeCanvas(place.width, place.height);
+    SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(place.left), static_cast<LPARAM>(place.top));
 }
 
 void ClockWindow::Paint() {

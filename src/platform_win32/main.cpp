@@ -21,7 +21,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             orvalen::ReportFatalError("Windows' component services cannot start.");
         const orvalen::OneClock one(orvalen::SameClockName(orvalen::CurrentUser(), orvalen::GatherSettingsFacts()));
         if (!one.First()) {
-            one.ShowFirst();
+            if (one.FirstRunsHere()) one.ShowFirst();
+            else orvalen::OneClock::TellRunsElsewhere();
             return 0;
         }
         orvalen::Win32Platform platform;

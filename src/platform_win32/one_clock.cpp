@@ -13,18 +13,34 @@ namespace {
 constexpr DWORD FindWindowMs = 10000;
 constexpr DWORD FindWindowStepMs = 50;
 
-}  // namespace
-
-// In the global namespace: the same user in two sessions still has one
-// settings file.
-OneClock::OneClock(const std::string& name)
-    : mutex_(CreateMutexW(nullptr, TRUE, (L"Global\\" + Widen(name)).c_str())),
-      first_(mutex_ && GetLastError() != ERROR_ALREADY_EXISTS), windowClass_(Widen(name)) {
-    if (!mutex_)
+HANDLE Named(const std::wstring& name) {
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
+    if (!mutex)
         throw std::runtime_error("cannot tell whether the clock runs already: " + SystemMessage(GetLastError()));
+    return mutex;
 }
 
-OneClock::~OneClock() { CloseHandle(mutex_); }
+bool Existed() { return GetLastError() == ERROR_ALREADY_EXISTS; }
+
+}  // namespace
+
+// The one of all sessions: the same user in two sessions still has one
+// settings file.
+OneClock::OneClock(const std::string& name)
+    : here_(Named(L"Local\\" + Widen(name))), firstHere_(Existed()), mutex_(Named(L"Global\\" + Widen(name))),
+      first_(!Existed()), windowClass_(Widen(name)) {}
+
+OneClock::~OneClock() {
+    CloseHandle(mutex_);
+    CloseHandle(here_);
+}
+
+void OneClock::TellRunsElsewhere() {
+    MessageBoxW(nullptr,
+                L"Orvalen runs already in another of your sessions on this computer. Close it there to start it "
+                L"here.",
+                Widen(ProgramTitle).c_str(), MB_OK | MB_ICONINFORMATION);
+}
 
 UINT OneClock::ShowMessage() {
     static const UINT message = RegisterWindowMessageW(L"Orvalen.ShowTheClock");

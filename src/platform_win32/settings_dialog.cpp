@@ -132,12 +132,13 @@ void SettingsDialog::Show() {
     SetFocus(focus_);
 }
 
-// The window and its controls at their places at the new scale.
-void SettingsDialog::Rescale(DeviceScale scale) {
+// The window where Windows suggests, and its controls at their places, at
+// the new scale.
+void SettingsDialog::Rescale(DeviceScale scale, const RECT& suggested) {
     scale_ = scale;
     request_.Forget();
-    const PixelRect size = scale_.ToDevice(DialogClientArea.Pixels());
-    SetWindowPos(window_, nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     for (int i = 0; i < DialogControlCount; ++i) {
         const PixelRect place = scale_.ToDevice(DialogControls[i].place.Pixels());
         SetWindowPos(controls_[i].button, nullptr, place.left, place.top, place.width, place.height,
@@ -225,7 +226,7 @@ LRESULT SettingsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
             return reinterpret_cast<LRESULT>(ground_);
         case WM_PAINT: Paint(); return 0;
         case WM_ERASEBKGND: return 1;
-        case WM_DPICHANGED: Rescale(DeviceScale::ForDpi(HIWORD(w))); return 0;
+        case WM_DPICHANGED: Rescale(DeviceScale::ForDpi(HIWORD(w)), *reinterpret_cast<const RECT*>(l)); return 0;
         // A close by the window system discards the choices.
         case WM_CLOSE: app_.DialogClosedByWindowSystem(); return 0;
         default: break;

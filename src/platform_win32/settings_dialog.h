@@ -50,7 +50,7 @@ private:
     static LRESULT CALLBACK ControlProcedure(HWND button, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     HWND MakeControl(DialogControl control, bool checked);
-    void Rescale(DeviceScale scale);
+    void Rescale(DeviceScale scale, const RECT& suggested);
     void Command(HWND control);
     void DrawOk(const DRAWITEMSTRUCT& item);
     void Activated(WPARAM w);

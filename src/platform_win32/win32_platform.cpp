@@ -50,11 +50,11 @@ void Win32Platform::Run() {
     for (;;) {
         const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0) app_.ClockTimerFired();
-        DoEvents();
+        RunMessages();
     }
 }
 
-bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
+bool Win32Platform::SystemMessage(UINT message, WPARAM w, LPARAM) {
     switch (message) {
         // The clock was set, or the zone or its rules changed: the next tick
         // shows it, and the timer finds the true second again.
@@ -64,6 +64,11 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM, LPARAM) {
             app_.WallClockSet();
             // Among the settings, a monitor's scale.
             ReadMonitors();
+            return true;
+        // Back from sleep: the timer finds the true second at once.
+        case WM_POWERBROADCAST:
+            if (w != PBT_APMRESUMEAUTOMATIC && w != PBT_APMRESUMESUSPEND) return false;
+            app_.WallClockSet();
             return true;
         case WM_DISPLAYCHANGE:
             ReadMonitors();
@@ -134,7 +139,17 @@ void Win32Platform::UnloadDialog() {
     PostMessageW(window_->handle(), ClockWindow::RetireMessage, 0, 0);
 }
 
+// Looked for at most once a tick of the system's clock: the store lets
+// events run for every line it reads, and asking Windows (under Wine, its
+// server) for each of the millions of lines of a large file took minutes.
 void Win32Platform::DoEvents() {
+    const ULONGLONG now = GetTickCount64();
+    if (now == lastPump_) return;
+    lastPump_ = now;
+    RunMessages();
+}
+
+void Win32Platform::RunMessages() {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         // Only the clock's own ends end it.

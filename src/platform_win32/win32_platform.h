@@ -54,6 +54,7 @@ public:
 private:
     bool SystemMessage(UINT message, WPARAM w, LPARAM l);
     void ReadMonitors();
+    void RunMessages();
     HWND Window(WindowRole window) const;
 
     SystemClock clock_;
@@ -67,6 +68,7 @@ private:
     // message loop next runs.
     std::vector<std::unique_ptr<SettingsDialog>> retired_;
     ClockTimer clockTimer_;
+    ULONGLONG lastPump_ = 0;
 };
 
 }  // namespace orvalen

@@ -61,6 +61,23 @@ e2e_launch "$Time"
 check_eq "the next start stands where the clock was left" "453 286 283 314" "$(geometry "$APP_WID")"
 wine_stop
 
+# A setting.dat of millions of blank lines shows the clock at most two
+# seconds after a normal start, side by side.
+started_in_ms() {
+    local began
+    began=$(now_ms)
+    e2e_launch "$Time"
+    echo $(($(now_ms) - began))
+    wine_stop
+}
+e2e_prepare plain 1500 1500 normal off on off
+plain_ms=$(started_in_ms)
+e2e_prepare big
+head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' '\n' >"$APP_DIR/setting.dat"
+big_ms=$(started_in_ms)
+log "  a normal start took $plain_ms ms, one with 5 MB of blank lines $big_ms ms"
+check "5 MB of blank lines cost at most two seconds more" test $((big_ms - plain_ms)) -le 2000
+
 # A copy in a folder nothing can be written to reads the file beside it and
 # saves to the user's application data; when that cannot be written either,
 # the save says so and ends with status 1, the user's file whole.
