@@ -54,7 +54,9 @@ STDMETHODIMP WrappedAccessible::get_accValue(VARIANT child, BSTR* value) {
 STDMETHODIMP WrappedAccessible::get_accDescription(VARIANT child, BSTR* description) {
     return standard_->get_accDescription(child, description);
 }
-STDMETHODIMP WrappedAccessible::get_accRole(VARIANT child, VARIANT* role) { return standard_->get_accRole(child, role); }
+STDMETHODIMP WrappedAccessible::get_accRole(VARIANT child, VARIANT* role) {
+    return standard_->get_accRole(child, role);
+}
 STDMETHODIMP WrappedAccessible::get_accState(VARIANT child, VARIANT* state) {
     return standard_->get_accState(child, state);
 }
