@@ -1,32 +1,27 @@
 #pragma once
 
-#include <QAccessible>
 #include <QWidget>
 #include <memory>
 
 #include "face/shown_frame.h"
+#include "platform/clock_accessible.h"
+#include "platform/face_drawing.h"
+#include "platform/window_presenter.h"
 #include "shell/clock_app.h"
-#include "shell/place_request.h"
 
 namespace orvalen {
 
-class AttentionGuard;
-class LayerShell;
-class LayerSurface;
 class PictureSet;
-class PlaceWatch;
-class ServerPictures;
+class Presenters;
 
-// The main window on the screen: shows the clock's model, feeds the pointer
-// and the keys into the clock, and tells assistive technology what the face
-// shows.
-class ClockWindow final : public QWidget, private QAccessible::ActivationObserver {
+// The main window on the screen: shows the clock's model as its path's
+// presenter and face drawing do, and feeds the pointer and the keys into
+// the clock.
+class ClockWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // On the layer path (a layer shell given) a layer surface on the
-    // bottom layer: above the desktop, below windows.
-    ClockWindow(ClockApp& app, const PictureSet& pictures, LayerShell* layerShell = nullptr);
+    ClockWindow(ClockApp& app, const PictureSet& pictures, const Presenters& presenters);
     ~ClockWindow() override;
 
     // Brings the screen up to the model: place, size, visibility, and the
@@ -34,12 +29,9 @@ public:
     void Present();
 
     // Hands the drag held on the window to the window system's own move.
-    bool StartSystemMove();
+    bool StartSystemMove() { return presenter_->StartSystemMove(); }
 
-    void OpenSettings() { app_.OpenSettings(); }
-    void SaveAndClose() { app_.SaveAndClose(); }
-
-    // None while the window is drawn inside the X server.
+    // None while the face is drawn past Qt's painting.
     QPaintEngine* paintEngine() const override;
 
 protected:
@@ -52,25 +44,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void accessibilityActiveChanged(bool active) override;
-    void Describe();
     DesktopPoint PointerOf(const QMouseEvent& event) const;
-    void Ask(const PixelRect& place);
-    void Reported(PlaceReport report);
-    void DrawInServer(const QRegion& dirty);
-    void QueueRemainingPictures();
+    void LoadTheRestOnce();
 
     ClockApp& app_;
     const MainWindowModel& model_;
-    const PictureSet& pictures_;
-    std::unique_ptr<ServerPictures> server_;
-    std::unique_ptr<PlaceWatch> placeWatch_;
-    LayerShell* layerShell_;
-    std::unique_ptr<LayerSurface> layer_;
-    std::unique_ptr<AttentionGuard> attentionGuard_;
-    PlaceRequest request_;
-    bool restQueued_ = false;
     ShownFrame frame_;
+    std::unique_ptr<FaceDrawing> drawing_;
+    std::unique_ptr<WindowPresenter> presenter_;
+    ClockAccessible accessible_;
+    bool restLoaded_ = false;
 };
 
 }  // namespace orvalen

@@ -7,6 +7,17 @@
 #include "platform/wayland_protocol.h"
 
 namespace orvalen {
+namespace {
+
+// Enough for the events of a few frames.
+constexpr std::size_t SightingsKept = 64;
+
+// Whether a time of the compositor's came no later than another, across
+// the wrap of its 32-bit milliseconds.
+bool NoLater(std::uint32_t time, std::uint32_t than) { return static_cast<std::int32_t>(than - time) >= 0; }
+
+}  // namespace
+
 LayerPointer::LayerPointer(const LayerShell& shell, wl_proxy* seat, std::uint32_t seatVersion,
                            wl_proxy* relativePointers)
     : shell_(shell), relativePointers_(relativePointers), frames_(seatVersion >= wayland::PointerFramesSince) {
@@ -60,6 +71,7 @@ void LayerPointer::Entered(void* data, wl_proxy*, std::uint32_t, wl_proxy* surfa
     self->local_ = {wl_fixed_to_double(x), wl_fixed_to_double(y)};
     self->held_ = 0;
     self->quiet_.reset();
+    self->Sight(self->lastTime_);
 }
 
 void LayerPointer::Left(void* data, wl_proxy*, std::uint32_t, wl_proxy*) {
@@ -68,14 +80,18 @@ void LayerPointer::Left(void* data, wl_proxy*, std::uint32_t, wl_proxy*) {
     self->held_ = 0;
 }
 
-void LayerPointer::Moved(void* data, wl_proxy*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
+void LayerPointer::Moved(void* data, wl_proxy*, std::uint32_t time, wl_fixed_t x, wl_fixed_t y) {
     auto* self = static_cast<LayerPointer*>(data);
     self->local_ = {wl_fixed_to_double(x), wl_fixed_to_double(y)};
     if (!self->frames_) self->EndFrame();
+    self->Sight(time);
 }
 
-void LayerPointer::Button(void* data, wl_proxy*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t state) {
+// The place a button goes with is the one it was pressed or let go at.
+void LayerPointer::Button(void* data, wl_proxy*, std::uint32_t, std::uint32_t time, std::uint32_t,
+                          std::uint32_t state) {
     auto* self = static_cast<LayerPointer*>(data);
+    self->Sight(time);
     if (state != wayland::ButtonPressed) {
         self->held_ = std::max(0, self->held_ - 1);
         return;
@@ -115,8 +131,18 @@ void LayerPointer::EndFrame() {
     motionSinceQuiet_ = {};
 }
 
-std::optional<DesktopPoint> LayerPointer::OnDesktop() {
+void LayerPointer::Sight(std::uint32_t time) {
+    lastTime_ = time;
+    std::optional<DesktopPoint> point;
+    if (focus_ != nullptr) point = rule_.OnDesktop(local_, held_ > 0, pressedAt_, focus_->StandsAt());
+    sightings_.push_back({time, point});
+    if (sightings_.size() > SightingsKept) sightings_.pop_front();
+}
+
+std::optional<DesktopPoint> LayerPointer::OnDesktopAt(std::uint32_t time) {
     shell_.Dispatch();
+    for (auto seen = sightings_.rbegin(); seen != sightings_.rend(); ++seen)
+        if (NoLater(seen->time, time)) return seen->point;
     if (focus_ == nullptr) return std::nullopt;
     return rule_.OnDesktop(local_, held_ > 0, pressedAt_, focus_->StandsAt());
 }

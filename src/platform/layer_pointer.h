@@ -7,6 +7,7 @@
 // learns from the first held motion that shows it (HeldPointer).
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -33,9 +34,12 @@ public:
     void Track(const LayerSurface& surface) { surfaces_.push_back(&surface); }
     void Forget(const LayerSurface& surface);
 
-    // The pointer on the desktop by the last event heard; none while it is
-    // on no surface of the clock's.
-    std::optional<DesktopPoint> OnDesktop();
+    // The pointer on the desktop as it was at the time of an event Qt
+    // hands the window (its timestamp, in the compositor's milliseconds):
+    // this queue may have heard later events already, such as the pointer
+    // leaving just after a release. None while it was on no surface of the
+    // clock's.
+    std::optional<DesktopPoint> OnDesktopAt(std::uint32_t time);
 
 private:
     static void Capabilities(void* data, wl_proxy* seat, std::uint32_t capabilities);
@@ -47,6 +51,8 @@ private:
     static void RelativeMotion(void* data, wl_proxy*, std::uint32_t, std::uint32_t, wl_fixed_t dx, wl_fixed_t dy,
                                wl_fixed_t, wl_fixed_t);
     void EndFrame();
+    // Where the pointer is now on the desktop, kept with the time.
+    void Sight(std::uint32_t time);
 
     const LayerShell& shell_;
     wl_proxy* relativePointers_;
@@ -67,6 +73,13 @@ private:
     };
     std::optional<Quiet> quiet_;
     SurfacePoint motionSinceQuiet_;
+    // The last places the pointer was seen at, oldest first.
+    struct Sighting {
+        std::uint32_t time;
+        std::optional<DesktopPoint> point;
+    };
+    std::deque<Sighting> sightings_;
+    std::uint32_t lastTime_ = 0;
 };
 
 }  // namespace orvalen

@@ -25,15 +25,6 @@ QScreen* ScreenWithArea(const std::optional<PixelRect>& area) {
 
 }  // namespace
 
-Qt::WindowFlags FramelessWindowFlags(const LayerShell* layerShell) {
-    const Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    return layerShell ? flags | Qt::BypassWindowManagerHint : flags;
-}
-
-std::optional<DesktopPoint> LayerPointerOnDesktop(const LayerShell* layerShell) {
-    return layerShell ? layerShell->Pointer().OnDesktop() : std::nullopt;
-}
-
 LayerSurface::LayerSurface(LayerShell& shell, QWidget& window, wayland::Layer layer, bool keyboard, Listener listener)
     : shell_(shell), window_(window), layer_(layer), keyboard_(keyboard), listener_(std::move(listener)) {
     shell_.Pointer().Track(*this);

@@ -24,14 +24,6 @@ namespace orvalen {
 
 class LayerShell;
 
-// The flags of the clock's frameless windows; on the layer path, those of a
-// window no window manager takes, since the program gives it its role.
-Qt::WindowFlags FramelessWindowFlags(const LayerShell* layerShell);
-
-// On the layer path, where the layer's own pointer stands on the desktop:
-// Qt's global position is only a guess there. None on any other path.
-std::optional<DesktopPoint> LayerPointerOnDesktop(const LayerShell* layerShell);
-
 class LayerSurface final {
 public:
     // What the window's owner hears, from the event loop: each place the

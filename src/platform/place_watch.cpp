@@ -39,19 +39,21 @@ bool PlaceWatch::WindowManagerRuns() const {
     return property && xcb_get_property_value_length(property.get()) > 0;
 }
 
-std::unique_ptr<PlaceWatch> PlaceWatch::ForWindow(QWidget& window, Report report) {
+std::unique_ptr<PlaceWatch> PlaceWatch::ForWindow(QWidget& window, const PlaceRequest& request, Report report) {
     // The offscreen platform offers the X11 interface too, without a server.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11) return nullptr;
-    std::unique_ptr<PlaceWatch> watch(
-        new PlaceWatch(window, x11->connection(), static_cast<std::uint32_t>(window.winId()), std::move(report)));
+    std::unique_ptr<PlaceWatch> watch(new PlaceWatch(
+        window, x11->connection(), static_cast<std::uint32_t>(window.winId()), request, std::move(report)));
     QCoreApplication::instance()->installNativeEventFilter(watch.get());
     return watch;
 }
 
-PlaceWatch::PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, Report report)
+PlaceWatch::PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, const PlaceRequest& request,
+                       Report report)
     : window_(window), connection_(connection), id_(id),
-      root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root), report_(std::move(report)) {
+      root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root), request_(request),
+      report_(std::move(report)) {
     answerWait_.setSingleShot(true);
     answerWait_.setInterval(AnswerWaitMs);
     QObject::connect(&answerWait_, &QTimer::timeout, &window, [this] { Unanswered(); });
@@ -59,8 +61,7 @@ PlaceWatch::PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint3
 
 // The first move that waits for its answer starts the wait; the moves of a
 // drag that follow it do not put it off.
-void PlaceWatch::Asked(const QRect& place) {
-    lastAsked_ = place;
+void PlaceWatch::Asked() {
     if (!answerWait_.isActive()) answerWait_.start();
 }
 
@@ -93,7 +94,8 @@ bool PlaceWatch::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
             // The server's own word answers a move only where it took the
             // window: a window manager that resizes the window and ignores
             // its moves sends no other.
-            if (fromWindowManager || place == lastAsked_.topLeft()) answerWait_.stop();
+            const std::optional<PixelRect>& asked = request_.LastAsked();
+            if (fromWindowManager || (asked && place == QPoint(asked->left, asked->top))) answerWait_.stop();
             Answered(place);
             break;
         }
@@ -115,7 +117,7 @@ void PlaceWatch::Answered(QPoint place) {
         &window_,
         [this] {
             answerQueued_ = false;
-            report_(answer_, std::exchange(answerFirst_, false), std::nullopt);
+            report_({{answer_.x(), answer_.y()}, std::exchange(answerFirst_, false), std::nullopt});
         },
         Qt::QueuedConnection);
 }
@@ -124,7 +126,9 @@ void PlaceWatch::Answered(QPoint place) {
 void PlaceWatch::Unanswered() {
     const auto reply = OwnMalloced(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, id_, root_, 0, 0), nullptr));
-    if (reply) report_(FromServerPixels({reply->dst_x, reply->dst_y}, window_.screen()), false, lastAsked_);
+    if (!reply) return;
+    const QPoint place = FromServerPixels({reply->dst_x, reply->dst_y}, window_.screen());
+    report_({{place.x(), place.y()}, false, request_.LastAsked()});
 }
 
 }  // namespace orvalen

@@ -19,6 +19,9 @@
 #include <memory>
 #include <optional>
 
+#include "shell/place_request.h"
+#include "shell/window_place.h"
+
 class QWidget;
 struct xcb_connection_t;
 
@@ -26,21 +29,19 @@ namespace orvalen {
 
 class PlaceWatch final : public QAbstractNativeEventFilter {
 public:
-    // The place of the window's client area in Qt's pixels; whether it is
-    // the window system's first answer right after it first showed the
-    // window, where it placed it; the move it left unanswered, if it did.
-    using Report = std::function<void(QPoint place, bool firstPlacement, std::optional<QRect> unansweredMove)>;
+    using Report = std::function<void(PlaceReport)>;
 
-    // Null where the window is not an X11 window.
-    static std::unique_ptr<PlaceWatch> ForWindow(QWidget& window, Report report);
+    // Null where the window is not an X11 window. request: the place the
+    // program last asked of the window, or heard it stands at.
+    static std::unique_ptr<PlaceWatch> ForWindow(QWidget& window, const PlaceRequest& request, Report report);
     ~PlaceWatch() override;
     PlaceWatch(const PlaceWatch&) = delete;
     PlaceWatch& operator=(const PlaceWatch&) = delete;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-    // The program asked the window system to move the window there.
-    void Asked(const QRect& place);
+    // The program asked the window system to move the window.
+    void Asked();
 
 private:
     // A window manager answers in a few milliseconds; one that is slower
@@ -48,7 +49,8 @@ private:
     // answer this long after the window first showed is no placement.
     static constexpr int AnswerWaitMs = 300;
 
-    PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, Report report);
+    PlaceWatch(QWidget& window, xcb_connection_t* connection, std::uint32_t id, const PlaceRequest& request,
+               Report report);
     bool WindowManagerRuns() const;
     void Answered(QPoint place);
     void Unanswered();
@@ -57,6 +59,7 @@ private:
     xcb_connection_t* connection_;
     std::uint32_t id_;
     std::uint32_t root_;
+    const PlaceRequest& request_;
     Report report_;
     bool framed_ = false;
     // Since the window first showed, until the first answer after it.
@@ -67,7 +70,6 @@ private:
     bool answerFirst_ = false;
     bool answerQueued_ = false;
     QTimer answerWait_;
-    QRect lastAsked_;
 };
 
 }  // namespace orvalen

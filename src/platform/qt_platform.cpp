@@ -12,13 +12,25 @@
 #include "platform/fatal_error.h"
 #include "platform/pending_events.h"
 #include "platform/qt_geometry.h"
-#include "platform/system_move.h"
 #include "shell/standard_ends.h"
 
 namespace orvalen {
 
-QtPlatform::QtPlatform(ClockSource& clock, WindowPath path)
-    : app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}), path_(path),
+namespace {
+
+std::unique_ptr<LayerShell> LayerShellFor(WindowPath chosen) {
+    if (chosen != WindowPath::Layer) return nullptr;
+    std::unique_ptr<LayerShell> shell = LayerShell::Connect();
+    if (!shell) WarnOnStandardError("the compositor gave no layer shell after all; the clock is a window it places");
+    return shell;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(ClockSource& clock, WindowPath chosen)
+    : layerShell_(LayerShellFor(chosen)), path_(PathTaken(chosen, layerShell_.get())),
+      presenters_(path_, layerShell_.get()),
+      app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}, path_),
       clockTimer_([this] { app_.ClockTimerFired(); }, [this] { app_.WallClockSet(); }) {
     revealTimer_.setTimerType(Qt::PreciseTimer);
     revealTimer_.setInterval(RevealIntervalMs);
@@ -32,13 +44,8 @@ QtPlatform::~QtPlatform() {
 
 void QtPlatform::Start() {
     app_.Run([this] {
-        if (path_ == WindowPath::Layer) {
-            layerShell_ = LayerShell::Connect();
-            if (!layerShell_) Warn("the compositor gave no layer shell after all; the clock is a window it places");
-        }
         pictures_ = std::make_unique<PictureSet>(qApp->devicePixelRatio());
-        window_ = std::make_unique<ClockWindow>(app_, *pictures_, layerShell_.get());
-        if (CompositorPlacesWindows() && !layerShell_) app_.Main().place.CompositorPlacesWindows();
+        window_ = std::make_unique<ClockWindow>(app_, *pictures_, presenters_);
     });
     WatchScreens();
     app_.Start();
@@ -75,7 +82,7 @@ Screens QtPlatform::ScreenAreas() {
 
 bool QtPlatform::StartSystemMove(WindowRole window) {
     if (window == WindowRole::Clock) return window_->StartSystemMove();
-    return dialog_ && dialog_->windowHandle() && dialog_->windowHandle()->startSystemMove();
+    return dialog_ && dialog_->StartSystemMove();
 }
 
 void QtPlatform::Present() {
@@ -105,15 +112,10 @@ void QtPlatform::SetRevealTimerEnabled(bool enabled) {
 }
 
 void QtPlatform::CreateDialog(const SettingsForm& form) {
-    dialog_.reset(new SettingsDialog(app_, form, *pictures_, layerShell_.get()));
+    dialog_.reset(new SettingsDialog(app_, form, *pictures_, presenters_));
 }
 
-void QtPlatform::ShowDialog() {
-    dialog_->Present();
-    dialog_->show();
-    dialog_->raise();
-    dialog_->activateWindow();
-}
+void QtPlatform::ShowDialog() { dialog_->Show(); }
 
 void QtPlatform::UnloadDialog() {
     dialog_->Unload();
@@ -125,13 +127,14 @@ void QtPlatform::DoEvents() {
 }
 
 SettingsPlaceFacts QtPlatform::Gather() {
+    if (facts_) return *facts_;
     const auto environment = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
     };
     const std::string folder = QCoreApplication::applicationDirPath().toStdString();
     const passwd* account = getpwuid(geteuid());
-    return {
+    facts_ = SettingsPlaceFacts{
         .programFolder = folder,
         .programFolderWritable = access(folder.c_str(), W_OK) == 0,
         // The prefix of the package and of every install to /usr/local.
@@ -141,6 +144,7 @@ SettingsPlaceFacts QtPlatform::Gather() {
         .accountHome = account && account->pw_dir ? account->pw_dir : "",
         .configDirs = environment("XDG_CONFIG_DIRS"),
     };
+    return *facts_;
 }
 
 }  // namespace orvalen

@@ -6,11 +6,13 @@
 
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "platform/clock_timer.h"
 #include "platform/clock_window.h"
 #include "platform/layer_shell.h"
 #include "platform/picture_set.h"
+#include "platform/presenters.h"
 #include "platform/settings_dialog.h"
 #include "shell/clock_app.h"
 #include "shell/session_choice.h"
@@ -19,7 +21,8 @@ namespace orvalen {
 
 class QtPlatform final : public WindowSystem, public Timers, public DialogHost, public EventPump, public SettingsFacts {
 public:
-    explicit QtPlatform(ClockSource& clock, WindowPath path = WindowPath::LeftToQt);
+    // chosen: the path chosen before Qt started (ChooseSession).
+    explicit QtPlatform(ClockSource& clock, WindowPath chosen = WindowPath::LeftToQt);
     ~QtPlatform();
 
     // Checks the pictures and makes the clock window, then starts the
@@ -46,6 +49,8 @@ public:
     void UnloadDialog() override;
 
     void DoEvents() override;
+    // Gathered once: the same facts name the clock at the start, and say
+    // where its settings are read and written.
     SettingsPlaceFacts Gather() override;
 
 private:
@@ -58,10 +63,12 @@ private:
     void WatchScreens();
     QWidget* Window(WindowRole window) const;
 
-    ClockApp app_;
-    WindowPath path_;
     // On the layer path; none elsewhere.
     std::unique_ptr<LayerShell> layerShell_;
+    WindowPath path_;
+    Presenters presenters_;
+    ClockApp app_;
+    std::optional<SettingsPlaceFacts> facts_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<ClockWindow> window_;
     std::unique_ptr<SettingsDialog, LaterDelete> dialog_;

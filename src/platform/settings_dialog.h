@@ -6,29 +6,30 @@
 #include <memory>
 
 #include "dialog/dialog_controls.h"
+#include "platform/window_presenter.h"
 #include "shell/clock_app.h"
 
 namespace orvalen {
 
-class LayerShell;
-class LayerSurface;
 class PictureSet;
+class Presenters;
 
 // The settings dialog on the screen: the painted background with captionless
-// option buttons and check boxes over it, and the OK hot spot. It drags by
-// its background only; everything it is told goes to the clock.
+// option buttons and check boxes over it, and OK. It drags by its
+// background; everything it is told goes to the clock.
 class SettingsDialog final : public QWidget {
     Q_OBJECT
 
 public:
-    // On the layer path (a layer shell given) a layer surface on the top
-    // layer, above windows, while it is open.
-    SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures, LayerShell* layerShell);
+    SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures, const Presenters& presenters);
     ~SettingsDialog() override;
 
-    // Moves the window to the form's place; a layer surface shows there.
+    // Brings the window to the form's place while the form is shown.
     void Present();
+    // Shows it there, raised, with the keyboard.
+    void Show();
     void Unload();
+    bool StartSystemMove() { return presenter_->StartSystemMove(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,9 +44,8 @@ private:
     void Report(QAbstractButton* button, DialogControl control);
 
     ClockApp& app_;
-    LayerShell* layerShell_;
-    std::unique_ptr<LayerSurface> layer_;
     const PictureSet& pictures_;
+    std::unique_ptr<WindowPresenter> presenter_;
     QButtonGroup styles_;
 };
 

@@ -10,7 +10,7 @@ namespace orvalen {
 // buttons, the clock's two actions. An action is posted to the window as
 // actionMessage with its number (ClockAction): the save ends the program,
 // and never inside the reader's call.
-enum class ClockAction : LONG { OpenSettings = 1, SaveAndClose = 2 };
+enum class ClockAction : LONG { OpenSettings = 1, SaveAndExit = 2 };
 
 class ClockAccessible final : public WrappedAccessible {
 public:

@@ -209,7 +209,7 @@ LRESULT ClockWindow::AnswerReader(WPARAM w, LPARAM l) {
 void ClockWindow::Act(WPARAM action) {
     switch (static_cast<ClockAction>(action)) {
         case ClockAction::OpenSettings: app_.OpenSettings(); break;
-        case ClockAction::SaveAndClose: app_.SaveAndClose(); break;
+        case ClockAction::SaveAndExit: app_.SaveAndExit(); break;
     }
 }
 

@@ -2,9 +2,9 @@
 
 namespace orvalen {
 
-ClockApp::ClockApp(const Ports& ports)
+ClockApp::ClockApp(const Ports& ports, WindowPath path)
     : ports_(ports), boundary_(ports_.windows), dialog_(ports_.dialogHost, ports_.windows, drag_),
-      main_(ports_, settings_, drag_, dialog_) {}
+      main_(ports_, settings_, drag_, dialog_, path) {}
 
 void ClockApp::Start() {
     Run([this] {
@@ -66,7 +66,7 @@ void ClockApp::OpenSettings() {
     Run([this] { main_.OpenSettings(); });
 }
 
-void ClockApp::SaveAndClose() {
+void ClockApp::SaveAndExit() {
     Run([this] { main_.SaveAndExit(); });
 }
 

@@ -24,7 +24,8 @@ namespace orvalen {
 
 class ClockApp final {
 public:
-    explicit ClockApp(const Ports& ports);
+    // path: how the platform made the windows.
+    explicit ClockApp(const Ports& ports, WindowPath path = WindowPath::LeftToQt);
     ClockApp(const ClockApp&) = delete;
     ClockApp& operator=(const ClockApp&) = delete;
 
@@ -55,7 +56,7 @@ public:
     // What the strip's click and the double-click do, for the keyboard and
     // for assistive technology.
     void OpenSettings();
-    void SaveAndClose();
+    void SaveAndExit();
 
     void WindowStandsAt(PlaceReport report);
     void ScreensChanged();

@@ -28,8 +28,8 @@ std::int32_t WholeTwips(float position) {
 
 }  // namespace
 
-MainForm::MainForm(const Ports& ports, Settings& settings, DragValues& drag, DialogLife& dialog)
-    : ticker(window.elements, ports.clock, ports.events), ports_(ports), settings_(settings), drag_(drag),
+MainForm::MainForm(const Ports& ports, Settings& settings, DragValues& drag, DialogLife& dialog, WindowPath path)
+    : ticker(window.elements, ports.clock, ports.events), place(path), ports_(ports), settings_(settings), drag_(drag),
       dialog_(dialog) {}
 
 void MainForm::Load() {

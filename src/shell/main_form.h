@@ -28,7 +28,8 @@ inline constexpr int RevealIntervalMs = 16;
 
 class MainForm final {
 public:
-    MainForm(const Ports& ports, Settings& settings, DragValues& drag, DialogLife& dialog);
+    MainForm(const Ports& ports, Settings& settings, DragValues& drag, DialogLife& dialog,
+             WindowPath path = WindowPath::LeftToQt);
 
     void Load();
     void OnClockTick();

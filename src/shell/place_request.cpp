@@ -7,6 +7,7 @@ std::optional<PlaceRequest::Change> PlaceRequest::Ask(const PixelRect& place) {
     const Change change{!last_ || last_->TopLeft() != place.TopLeft(),
                         !last_ || last_->width != place.width || last_->height != place.height};
     last_ = place;
+    asked_ = place;
     return change;
 }
 

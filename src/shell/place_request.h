@@ -28,10 +28,13 @@ public:
     // The next request is made whatever it asks (the window's scale changed).
     void Forget() { last_.reset(); }
 
+    // The place last asked or heard of, and the one last asked for.
     const std::optional<PixelRect>& Last() const { return last_; }
+    const std::optional<PixelRect>& LastAsked() const { return asked_; }
 
 private:
     std::optional<PixelRect> last_;
+    std::optional<PixelRect> asked_;
 };
 
 }  // namespace orvalen

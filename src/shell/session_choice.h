@@ -26,6 +26,11 @@ struct SessionFacts {
     bool displayNamed = false;    // DISPLAY is set
 };
 
+// Whether the window system places the clock's windows itself, so that a
+// drag goes to its own move and the program never learns where a window
+// stands: only a plain Wayland window.
+constexpr bool CompositorPlacesWindows(WindowPath path) { return path == WindowPath::Native; }
+
 // What is asked only when it matters: whether the X server answers, and the
 // names of the globals the Wayland compositor offers (none when it does not
 // answer).

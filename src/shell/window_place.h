@@ -12,6 +12,7 @@
 #include "common/pixel_rect.h"
 #include "face/main_window_model.h"
 #include "shell/ports.h"
+#include "shell/session_choice.h"
 
 namespace orvalen {
 
@@ -30,6 +31,9 @@ struct PlaceReport {
 
 class WindowPlace final {
 public:
+    // The windows go the path, as the platform made them.
+    explicit WindowPlace(WindowPath path = WindowPath::LeftToQt) : compositorPlaces_(CompositorPlacesWindows(path)) {}
+
     // Takes the report into the model. The model keeps the place it asked
     // for, so that it is asked for once more, only the first time the first
     // placement is off it; after that the window system's word stands, and
@@ -40,7 +44,6 @@ public:
     // compositor places every window, or once the window manager has
     // ignored one of the program's own moves without a word.
     bool WindowSystemMoves() const { return compositorPlaces_ || ignoresMoves_; }
-    void CompositorPlacesWindows() { compositorPlaces_ = true; }
 
     // At a drag's first move, not at the press: a click or a tap, which
     // moves nothing, stays the program's, and so does a double-click. The
@@ -52,7 +55,7 @@ private:
     std::optional<PixelPoint> standing_;
     bool askedAgain_ = false;
     bool ignoresMoves_ = false;
-    bool compositorPlaces_ = false;
+    bool compositorPlaces_;
 };
 
 // The window left where it stood although the program asked for a place

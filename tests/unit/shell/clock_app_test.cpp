@@ -261,13 +261,16 @@ TEST_F(ClockAppTest, TheDialogDragsByThePointerOrGoesToTheWindowSystemLikeTheClo
     EXPECT_EQ(app.Dialog()->Left, left + 40 * 15);
     EXPECT_EQ(services.systemMoves, 0);
 
-    form.place.CompositorPlacesWindows();
-    app.DialogPointerPressed({400, 650});
-    app.DialogPointerMoved({410, 660}, true);
-    EXPECT_EQ(services.systemMoves, 1);
-    EXPECT_EQ(services.lastSystemMove, WindowRole::Dialog);
-    EXPECT_EQ(app.Dialog()->Left, left + 40 * 15) << "the window system moves it";
-    EXPECT_EQ(app.Drag().Dragging, 0);
+    AppRig plain(WindowPath::Native);
+    plain.services.folder = folder.Path("");
+    plain.app.Start();
+    plain.app.OpenSettings();
+    plain.app.DialogPointerPressed({360, 630});
+    plain.app.DialogPointerMoved({410, 660}, true);
+    EXPECT_EQ(plain.services.systemMoves, 1);
+    EXPECT_EQ(plain.services.lastSystemMove, WindowRole::Dialog);
+    EXPECT_EQ(plain.app.Dialog()->Left, left) << "the window system moves it";
+    EXPECT_EQ(plain.app.Drag().Dragging, 0);
 }
 
 }  // namespace

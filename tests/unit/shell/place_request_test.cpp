@@ -42,11 +42,15 @@ TEST(PlaceRequest, AsksOnlyWhenTheModelLeavesWhatWasAskedOrHeard) {
     }
 }
 
-TEST(PlaceRequest, AWordBeforeAnyAskChangesNothing) {
+// A move the window system leaves unanswered is told with the place asked.
+TEST(PlaceRequest, AWordOfThePlaceKeepsWhatWasAsked) {
     PlaceRequest request;
     request.Heard({5, 5});
-    EXPECT_FALSE(request.Last());
-    EXPECT_TRUE(request.Ask({5, 5, 10, 10}));
+    EXPECT_FALSE(request.Last()) << "a word before any ask";
+    EXPECT_TRUE(request.Ask({1, 1, 10, 10}));
+    request.Heard({5, 5});
+    EXPECT_EQ(request.Last(), (PixelRect{5, 5, 10, 10}));
+    EXPECT_EQ(request.LastAsked(), (PixelRect{1, 1, 10, 10}));
 }
 
 }  // namespace

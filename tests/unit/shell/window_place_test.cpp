@@ -202,9 +202,11 @@ TEST(WindowPlace, TheDesignPlaceKeepsTheClockOnTheUsableArea) {
     }
 }
 
-class WindowSystemWordTest : public ::testing::Test, protected testing::FormRig {
+// The clock loaded at its design place, its windows made on a path.
+template <WindowPath Path>
+class WindowsOnPath : public ::testing::Test, protected testing::FormRig {
 protected:
-    WindowSystemWordTest() {
+    WindowsOnPath() : FormRig(Path) {
         services.folder = folder.Path("");
         form.Load();
         Report({353, 236}, true);  // it stands at the design place
@@ -215,6 +217,9 @@ protected:
 
     testing::TempFolder folder;
 };
+using WindowSystemWordTest = WindowsOnPath<WindowPath::X11>;
+// A plain Wayland window, which the compositor places.
+using CompositorPlacesTest = WindowsOnPath<WindowPath::Native>;
 
 TEST_F(WindowSystemWordTest, WhereTheWindowStandsIsWhatADoubleClickSaves) {
     Report({353, 0});
@@ -251,8 +256,7 @@ TEST_F(WindowSystemWordTest, ADragGoesToTheWindowSystemAtItsFirstMoveOnceMovesAr
     EXPECT_EQ(services.systemMoves, 1) << "a click or a double-click, which moves nothing, stays the program's";
 }
 
-TEST_F(WindowSystemWordTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMovesTheWindow) {
-    form.place.CompositorPlacesWindows();
+TEST_F(CompositorPlacesTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMovesTheWindow) {
     services.systemMoveTakes = false;
     form.PointerPressed({353 + 255, 236 + 325});
     form.PointerMoved({353 + 265, 236 + 325}, true);
@@ -261,8 +265,7 @@ TEST_F(WindowSystemWordTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMov
     EXPECT_EQ(form.window.Place().TopLeft(), (PixelPoint{363, 236}));
 }
 
-TEST_F(WindowSystemWordTest, WhereTheCompositorPlacesWindowsEveryDragGoesToIt) {
-    form.place.CompositorPlacesWindows();
+TEST_F(CompositorPlacesTest, EveryDragGoesToIt) {
     form.PointerMoved({400, 300}, false);  // the strip slides out
     form.PointerPressed({400, 236 + 395});
     form.PointerMoved({420, 236 + 400}, true);
@@ -274,8 +277,7 @@ TEST_F(WindowSystemWordTest, WhereTheCompositorPlacesWindowsEveryDragGoesToIt) {
     EXPECT_EQ(drag.Dragging, 0);
 }
 
-TEST_F(WindowSystemWordTest, NoButtonHeldNothingGoesToTheWindowSystem) {
-    form.place.CompositorPlacesWindows();
+TEST_F(CompositorPlacesTest, NoButtonHeldNothingGoesToIt) {
     form.MouseDown(Element::Emblem, 100, 100);  // a press the window never saw, such as one on the dialog
     form.PointerMoved({420, 320}, false);
     EXPECT_EQ(services.systemMoves, 0);

@@ -81,23 +81,27 @@ public:
 // The main form over the fake ports, with its settings and drag values in
 // reach, its clock set to a Saturday evening; not yet loaded.
 struct FormRig {
-    FormRig() { services.SetTime({2003, 4, 19, 18, 10, 39}); }
+    explicit FormRig(WindowPath path = WindowPath::LeftToQt) : form{ports, settings, drag, dialog, path} {
+        services.SetTime({2003, 4, 19, 18, 10, 39});
+    }
 
     FakePorts services;
     orvalen::Ports ports = services.AllPorts();
     Settings settings;
     DragValues drag;
     DialogLife dialog{services, services, drag};
-    MainForm form{ports, settings, drag, dialog};
+    MainForm form;
 };
 
 // The whole clock over the fake ports, its clock set to a Saturday evening;
 // not yet started.
 struct AppRig {
-    AppRig() { services.SetTime({2003, 4, 19, 18, 10, 39}); }
+    explicit AppRig(WindowPath path = WindowPath::LeftToQt) : app{services.AllPorts(), path} {
+        services.SetTime({2003, 4, 19, 18, 10, 39});
+    }
 
     FakePorts services;
-    ClockApp app{services.AllPorts()};
+    ClockApp app;
     MainForm& form = app.Main();
     const Settings& settings = app.CurrentSettings();
     const DragValues& drag = app.Drag();

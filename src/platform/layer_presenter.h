@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/layer_surface.h"
+#include "platform/window_presenter.h"
+#include "shell/place_request.h"
+
+namespace orvalen {
+
+class LayerShell;
+
+// A layer surface, which stands at its own place on its output and hears
+// the pointer through the layer path's own pointer. The window system moves
+// nothing of it.
+class LayerPresenter final : public WindowPresenter {
+public:
+    LayerPresenter(LayerShell& shell, QWidget& window, wayland::Layer layer, bool keyboard, WindowEvents events);
+
+    void Show(const PixelRect& place, const std::optional<PixelRect>& screen) override;
+    void Hide() override;
+    // Where the layer's own pointer says: Qt's global position is only a
+    // guess here.
+    DesktopPoint PointerOf(const QMouseEvent& event, const PixelRect& place) const override;
+    bool StartSystemMove() override { return false; }
+
+private:
+    QWidget& window_;
+    LayerShell& shell_;
+    LayerSurface surface_;
+    PlaceRequest request_;
+};
+
+}  // namespace orvalen
