@@ -1,7 +1,9 @@
 ; The installer of orvalen.exe: for the user alone, without an
-; administrator, into %LOCALAPPDATA%\Programs\Orvalen, with a Start-menu
-; entry, an optional start at login and an uninstaller; /S installs and
-; uninstalls silently. The user's settings in %APPDATA%\Orvalen stay.
+; administrator, into %LOCALAPPDATA%\Programs\Orvalen or a folder of the
+; user's choice (remembered for the next setup), with a Start-menu entry, an
+; optional start at login and an uninstaller. /S installs and uninstalls
+; silently; /STARTATLOGIN ticks the start at login. The user's settings in
+; %APPDATA%\Orvalen stay.
 ; makensis -DPROGRAM=orvalen.exe -DLAUNCHER=orvalen-uninstall.exe -DOUTFILE=orvalen-setup.exe
 ;          -DVERSION=1.0 orvalen.nsi
 ; (orvalen-uninstall.exe is what uninstall.nsi makes.)
@@ -11,11 +13,17 @@ Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
+!include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include Sections.nsh
 
 !define UninstallKey "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalen"
 !define RunKey "Software\Microsoft\Windows\CurrentVersion\Run"
+!define Publisher "The Orvalen authors"
+; Beside the program, it tells orvalen.exe that it was installed, wherever
+; that was: its settings then live in %APPDATA%\Orvalen (InstalledMarkName).
+!define Mark "orvalen-installed.txt"
 ; How long a running clock of the folder has to end once asked.
 !define ClockEndMs 5000
 
@@ -23,20 +31,28 @@ Name "Orvalen"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Orvalen"
+InstallDirRegKey HKCU "${UninstallKey}" "InstallLocation"
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "Orvalen"
 VIAddVersionKey "FileDescription" "Orvalen installer"
 VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "The Orvalen authors"
+VIAddVersionKey "LegalCopyright" "${Publisher}"
 
-Icon "${__FILEDIR__}\orvalen.ico"
-UninstallIcon "${__FILEDIR__}\orvalen.ico"
+!define MUI_ICON "${__FILEDIR__}\orvalen.ico"
+!define MUI_UNICON "${__FILEDIR__}\orvalen.ico"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
 
-Page components
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+; Setup runs as the user (asInvoker), so the clock it starts does too.
+!define MUI_FINISHPAGE_RUN "$INSTDIR\orvalen.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Run Orvalen"
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
 
 ; Fails the install or the uninstall in words: a message box, none when
 ; silent, and status 2 instead of "Completed" with the old files in place.
@@ -44,6 +60,15 @@ UninstPage instfiles
   MessageBox MB_OK|MB_ICONSTOP "${text}" /SD IDOK
   SetErrorLevel 2
   Abort "${text}"
+!macroend
+
+; A folder's path without a closing separator, as the entry names it.
+!macro TrimSeparator var
+  ${Do}
+    StrCpy $R9 ${var} 1 -1
+    ${IfThen} $R9 != "\" ${|} ${ExitDo} ${|}
+    StrCpy ${var} ${var} -1
+  ${Loop}
 !macroend
 
 ; The clock of $INSTDIR, if it runs, ends before its program is replaced or
@@ -164,6 +189,7 @@ Section "Orvalen" SectionProgram
     !insertmacro Fail "Setup could not replace Orvalen in $INSTDIR: the clock there is still running, or another program holds it. Close the clock (double-click it), then run setup again."
   ${EndIf}
   ClearErrors
+  File "${__FILEDIR__}\${Mark}"
   File "/oname=uninstall.exe" "${LAUNCHER}"
   WriteUninstaller "$INSTDIR\uninstall.dat"
   ${If} ${Errors}
@@ -171,9 +197,12 @@ Section "Orvalen" SectionProgram
   ${EndIf}
   SetOverwrite on
   CreateShortcut "$SMPROGRAMS\Orvalen.lnk" "$INSTDIR\orvalen.exe"
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegStr HKCU "${UninstallKey}" "DisplayName" "Orvalen"
   WriteRegStr HKCU "${UninstallKey}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UninstallKey}" "DisplayIcon" "$INSTDIR\orvalen.exe"
+  WriteRegStr HKCU "${UninstallKey}" "Publisher" "${Publisher}"
+  WriteRegDWORD HKCU "${UninstallKey}" "EstimatedSize" $0
   WriteRegStr HKCU "${UninstallKey}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UninstallKey}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UninstallKey}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -185,8 +214,24 @@ Section /o "Start at login" SectionStartAtLogin
   WriteRegStr HKCU "${RunKey}" "Orvalen" '"$INSTDIR\orvalen.exe"'
 SectionEnd
 
+; Unticked, the start at login an earlier install left goes.
+Section "-Start at login off"
+  ${IfNot} ${SectionIsSelected} ${SectionStartAtLogin}
+    DeleteRegValue HKCU "${RunKey}" "Orvalen"
+  ${EndIf}
+SectionEnd
+
 Function .onInit
   SetShellVarContext current
+  ; The start at login as it was, or as the command line asks.
+  ReadRegStr $0 HKCU "${RunKey}" "Orvalen"
+  ${GetParameters} $1
+  ClearErrors
+  ${GetOptions} $1 "/STARTATLOGIN" $2
+  ${If} $0 != ""
+  ${OrIfNot} ${Errors}
+    !insertmacro SelectSection ${SectionStartAtLogin}
+  ${EndIf}
 FunctionEnd
 
 ; The program goes first: while it cannot, everything stays as it was, for
@@ -200,9 +245,18 @@ Section "Uninstall"
   ${OrIf} ${FileExists} "$INSTDIR\orvalen.exe"
     !insertmacro Fail "Orvalen could not be removed from $INSTDIR: the clock there is still running, or another program holds it. Close the clock (double-click it), then uninstall again."
   ${EndIf}
-  Delete "$SMPROGRAMS\Orvalen.lnk"
-  DeleteRegValue HKCU "${RunKey}" "Orvalen"
-  DeleteRegKey HKCU "${UninstallKey}"
+  Delete "$INSTDIR\${Mark}"
+  ; The entry, the shortcut and the start at login are this folder's only
+  ; while the entry names it: another install may have taken them over.
+  ReadRegStr $0 HKCU "${UninstallKey}" "InstallLocation"
+  !insertmacro TrimSeparator $0
+  StrCpy $1 $INSTDIR
+  !insertmacro TrimSeparator $1
+  ${If} $0 == $1
+    Delete "$SMPROGRAMS\Orvalen.lnk"
+    DeleteRegValue HKCU "${RunKey}" "Orvalen"
+    DeleteRegKey HKCU "${UninstallKey}"
+  ${EndIf}
   Delete "$INSTDIR\uninstall.dat"
   ; Not the folder while uninstall.exe still runs from it, waiting for this.
   ${GetParameters} $0
