@@ -148,12 +148,14 @@ double_click_saves
 check "and saves to them" file_is "$APPDATA_DIR/setting.dat" 2295 2040 normal off on off
 check "never beside itself" test ! -e "$Tools/setting.dat"
 
-# Setup run again, while the clock there runs, installs where the program
-# is, and keeps the start at login.
+# Setup run again, while the clock there runs with its dialog open,
+# installs where the program is, and keeps the start at login.
 alter "$Tools/orvalen.exe"
 start_clock "$Tools"
+must_open_dialog "the clock's dialog opens" 386
 setup 0 "setup run again ends with status 0" /S
 check "the running clock ended" wait_until 10 clock_ended
+check "its dialog with it" wait_until 10 no_window
 check_eq "the new program took the old one's place" "$Program" "$(hash_of "$Tools/orvalen.exe")"
 check "nothing went to the usual folder" test ! -e "$Installed"
 check_eq "the start at login stays" '"C:\Tools\Orvalen\orvalen.exe"' "$(registry_value "$RunKey" Orvalen)"
