@@ -4,7 +4,8 @@
 ; straight from the folder hands itself over to such a copy and ends at
 ; once with status 0, whatever the copy then does; this one's status tells
 ; whether Orvalen was removed. The copy removes this file and the folder
-; once this one has ended.
+; once this one has ended; the copy itself stays in %TEMP% until the next
+; uninstall, as it cannot remove itself.
 ; makensis -DOUTFILE=orvalen-uninstall.exe -DVERSION=1.0 uninstall.nsi
 
 Unicode true
@@ -26,10 +27,17 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "The Orvalen authors"
 
 Section
+  ; The copies earlier uninstalls left, each of which could not remove
+  ; itself; one still running stays.
+  FindFirst $4 $5 "$TEMP\Orvalen-uninstall-*"
+  ${DoWhile} $5 != ""
+    RMDir /r "$TEMP\$5"
+    FindNext $4 $5
+  ${Loop}
+  FindClose $4
   ${GetParameters} $0
   System::Call 'kernel32::GetCurrentProcessId() i .r1'
   StrCpy $2 "$TEMP\Orvalen-uninstall-$1"
-  RMDir /r $2
   ClearErrors
   CreateDirectory $2
   CopyFiles /SILENT /FILESONLY "$EXEDIR\uninstall.dat" "$2\uninstall.exe"
