@@ -41,6 +41,12 @@ bool Writable(const std::string& folder) {
     return true;
 }
 
+// A regular file: a folder of that name is no mark of setup's.
+bool FileThere(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 // Empty where Windows knows no such folder.
 std::string KnownFolder(REFKNOWNFOLDERID id) {
     wchar_t* path = nullptr;
@@ -68,6 +74,7 @@ SettingsPlaceFacts GatherSettingsFacts() {
         .home = "",
         .accountHome = "",
         .configDirs = "",
+        .installedMark = FileThere(JoinPath(folder, InstalledMarkName)),
     };
 }
 

@@ -8,7 +8,8 @@ namespace orvalen {
 
 // What Windows says about the places the settings could live in: the
 // program's folder and whether the user can write it, where programs are
-// installed, and the user's roaming application data.
+// installed, whether setup left its mark beside the program, and the user's
+// roaming application data.
 SettingsPlaceFacts GatherSettingsFacts();
 
 // The user running the program, as Windows knows them for good: their

@@ -51,7 +51,8 @@ FileExists SettingsFileExists(FileSystem& files) {
 }
 
 bool InstalledProgram(const SettingsPlaceFacts& facts) {
-    return std::any_of(facts.installFolders.begin(), facts.installFolders.end(),
+    return facts.installedMark ||
+           std::any_of(facts.installFolders.begin(), facts.installFolders.end(),
                        [&](const std::string& root) { return Within(facts.programFolder, root); });
 }
 

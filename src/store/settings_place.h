@@ -17,6 +17,10 @@ inline constexpr std::string_view UserSettingsFolderName = "Orvalen";
 inline constexpr std::string_view UserSettingsFolderName = "orvalen";
 #endif
 
+// The file an installer leaves beside the program it installed: with it the
+// copy is installed wherever it stands. Setup writes it under this name.
+inline constexpr std::string_view InstalledMarkName = "orvalen-installed.txt";
+
 // What the system says about the places the settings could live in.
 struct SettingsPlaceFacts final {
     std::string programFolder;
@@ -27,6 +31,8 @@ struct SettingsPlaceFacts final {
     std::string home;         // HOME; empty when unset
     std::string accountHome;  // the user's home as the password database has it
     std::string configDirs;   // XDG_CONFIG_DIRS, folders separated by ':'; empty when unset
+    // InstalledMarkName stands beside the program.
+    bool installedMark = false;
 };
 
 // Where the settings are read at the start and written at the exit.
@@ -47,7 +53,8 @@ using FileExists = std::function<bool(const std::string& path)>;
 // Whether a settings file is at path, as the store reads it.
 FileExists SettingsFileExists(FileSystem& files);
 
-// Whether the program stands where the system installs programs.
+// Whether the program stands where the system installs programs, or where
+// an installer put it and left its mark.
 bool InstalledProgram(const SettingsPlaceFacts& facts);
 
 // A copy of the program in a folder the user can write keeps its settings

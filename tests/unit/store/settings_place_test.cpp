@@ -41,6 +41,12 @@ SettingsPlaceFacts With(SettingsPlaceFacts facts, std::string SettingsPlaceFacts
     return facts;
 }
 
+// The same copy, with the mark an installer leaves beside what it installed.
+SettingsPlaceFacts Marked(SettingsPlaceFacts facts) {
+    facts.installedMark = true;
+    return facts;
+}
+
 template <std::size_t N>
 void ExpectPlaces(const PlaceCase (&cases)[N]) {
     for (const PlaceCase& c : cases) {
@@ -80,6 +86,13 @@ TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
          Ann(true, "/usr/local/lib/orvalen"),
          {},
          {std::nullopt, System, HomeFile, HomeFolder}},
+        // An installer's mark: installed wherever it put the program, the
+        // file beside it no default.
+        {"marked installed", Marked(Ann(true)), {Beside}, {std::nullopt, System, HomeFile, HomeFolder}},
+        {"marked installed, the user's file",
+         Marked(Ann(true)),
+         {Beside, HomeFile},
+         {HomeFile, System, HomeFile, HomeFolder}},
         {"a folder that only starts like /usr",
          Ann(true, "/usrx/clock"),
          {},
@@ -162,6 +175,8 @@ TEST(SettingsPlace, OnWindowsBesideAPortableCopyOrInTheUsersAppData) {
     const std::string appData = "C:\\Users\\ann\\AppData\\Roaming\\Orvalen";
     const std::string appDataFile = appData + "\\setting.dat";
     const std::vector<std::string> besideFirst = {beside};
+    const std::string tools = "C:\\Tools\\Orvalen";
+    const std::string toolsBeside = tools + "\\setting.dat";
     const PlaceCase cases[] = {
         {"portable, no file", OnWindows(true, portable), {}, {std::nullopt, {}, beside, std::nullopt}},
         {"portable, a file beside", OnWindows(true, portable), {beside}, {beside, {}, beside, std::nullopt}},
@@ -187,6 +202,23 @@ TEST(SettingsPlace, OnWindowsBesideAPortableCopyOrInTheUsersAppData) {
          OnWindows(false, "C:\\Program Files\\Orvalen"),
          {},
          {std::nullopt, {}, appDataFile, appData}},
+        // Setup's mark: an install into a folder of the user's choice.
+        {"installed by setup elsewhere",
+         Marked(OnWindows(true, tools)),
+         {toolsBeside},
+         {std::nullopt, {}, appDataFile, appData}},
+        {"installed by setup elsewhere, the user's file",
+         Marked(OnWindows(true, tools)),
+         {toolsBeside, appDataFile},
+         {appDataFile, {}, appDataFile, appData}},
+        {"installed by setup into a read-only folder",
+         Marked(OnWindows(false, tools)),
+         {toolsBeside},
+         {std::nullopt, {}, appDataFile, appData}},
+        {"the same folder without the mark",
+         OnWindows(true, tools),
+         {toolsBeside, appDataFile},
+         {toolsBeside, {}, toolsBeside, std::nullopt}},
         {"a folder that only starts like Program Files",
          OnWindows(true, "C:\\Program Files2\\Orvalen"),
          {},
