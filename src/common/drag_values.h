@@ -1,22 +1,20 @@
 #pragma once
 
-#include <cstdint>
-
 namespace orvalen {
 
 // One set for both windows: only one of them can be dragged at a time,
 // since the main window stays put while the settings dialog is shown.
 struct DragValues {
-    std::int16_t Dragging = 0;  // -1 while a button is held on a draggable surface
-    float DragStartX = 0;       // twips, relative to the pressed control
+    bool Dragging = false;  // while a button is held on a draggable surface
+    float DragStartX = 0;   // twips, relative to the pressed control
     float DragStartY = 0;
 
     void Press(float x, float y) {
         DragStartX = x;
         DragStartY = y;
-        Dragging = -1;
+        Dragging = true;
     }
-    void Release() { Dragging = 0; }
+    void Release() { Dragging = false; }
 };
 
 // Moves a window by the pointer's offset from where the button went down:
@@ -26,8 +24,8 @@ void DragBy(Window& window, const DragValues& drag, float x, float y) {
     const auto moved = [](float to, float from, float current) {
         return static_cast<float>(static_cast<double>(to) - from + current);
     };
-    window.Top = moved(y, drag.DragStartY, window.Top);
-    window.Left = moved(x, drag.DragStartX, window.Left);
+    window.TopTwips = moved(y, drag.DragStartY, window.TopTwips);
+    window.LeftTwips = moved(x, drag.DragStartX, window.LeftTwips);
 }
 
 }  // namespace orvalen

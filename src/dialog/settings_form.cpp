@@ -11,11 +11,11 @@ SettingsForm::SettingsForm(const Settings& settings) : chosen(ChoicesOf(settings
 
 PixelRect SettingsForm::Place() const {
     const PixelRect area = DialogClientArea.Pixels();
-    return {TwipsToPixels(Left), TwipsToPixels(Top), area.width, area.height};
+    return {TwipsToPixels(LeftTwips), TwipsToPixels(TopTwips), area.width, area.height};
 }
 
 void SettingsForm::DragSettingsDialog(const DragValues& drag, float x, float y) {
-    if (Visible && drag.Dragging == -1) DragBy(*this, drag, x, y);
+    if (Visible && drag.Dragging) DragBy(*this, drag, x, y);
 }
 
 void SettingsForm::ApplySettings(Settings& settings, MainWindowModel& window) const {

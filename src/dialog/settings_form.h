@@ -20,9 +20,10 @@ public:
     // or not. Nothing applies before OK.
     Choices chosen;
 
-    // The client area's top-left corner on the screen, twips.
-    float Left = 0;
-    float Top = 0;
+    // The client area's top-left corner on the screen, in twips (the form's
+    // Left and Top).
+    float LeftTwips = 0;
+    float TopTwips = 0;
     bool Visible = false;
 
     // Where the client area stands on the desktop, in pixels.

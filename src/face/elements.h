@@ -56,8 +56,8 @@ struct ElementDefinition {
     std::string_view formName;
     std::string_view role;
     PictureId initialPicture;
-    float left;  // design position, twips
-    float top;
+    float leftTwips;  // design position
+    float topTwips;
     int stackRank;  // 1 is topmost
     std::uint8_t events;
 };

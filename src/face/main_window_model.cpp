@@ -16,7 +16,7 @@ double MainWindowModel::Width() const { return PixelsToTwips(widthPixels_); }
 double MainWindowModel::Height() const { return PixelsToTwips(heightPixels_); }
 
 PixelRect MainWindowModel::Place() const {
-    return {TwipsToPixels(Left), TwipsToPixels(Top), widthPixels_, heightPixels_};
+    return {TwipsToPixels(LeftTwips), TwipsToPixels(TopTwips), widthPixels_, heightPixels_};
 }
 
 }  // namespace orvalen

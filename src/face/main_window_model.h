@@ -14,9 +14,10 @@ class MainWindowModel final {
 public:
     MainWindowModel();
 
-    // Screen position of the client area's top-left corner, in twips, as set.
-    float Left = DesignWindowLeft;
-    float Top = DesignWindowTop;
+    // Screen position of the client area's top-left corner, in twips, as set
+    // (the form's Left and Top).
+    float LeftTwips = DesignWindowLeft;
+    float TopTwips = DesignWindowTop;
     bool Visible = false;
     Surface elements;
     // The height without the reveal strip, whole twips.

@@ -19,7 +19,6 @@ constexpr auto Singles = std::to_array<SingleInfo>({
     {"reveal-strip", {284, 21}},
     {"colon", {9, 28}},
     {"slash", {10, 20}},
-    {"large-slash", {16, 31}},
     {"dial-start", {26, 25}},
     {"dialog-background", {294, 170}},
 });

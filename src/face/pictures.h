@@ -30,10 +30,9 @@ inline constexpr PictureId BottomPanel = 3;
 inline constexpr PictureId RevealStrip = 4;
 inline constexpr PictureId Colon = 5;  // also the unused Image4
 inline constexpr PictureId Slash = 6;
-inline constexpr PictureId LargeSlash = 7;  // Image6, never shown
-inline constexpr PictureId DialStart = 8;
-inline constexpr PictureId DialogBackground = 9;
-inline constexpr PictureId SingleCount = 10;
+inline constexpr PictureId DialStart = 7;
+inline constexpr PictureId DialogBackground = 8;
+inline constexpr PictureId SingleCount = 9;
 }  // namespace picture
 
 // The glyph banks, each an indexed set of equally sized pictures that is
@@ -49,7 +48,6 @@ enum class Bank : std::uint8_t {
 };
 
 struct BankInfo {
-    std::string_view formName;
     std::string_view folder;
     int count;
     PictureId first = 0;  // follows from the banks before it
@@ -58,13 +56,13 @@ struct BankInfo {
 // In the order of Bank; the banks' ids follow the single pictures'.
 inline constexpr auto Banks = [] {
     auto banks = std::to_array<BankInfo>({
-        {"Image3", "large-digits", 11},
-        {"Image10", "small-digits", 10},
-        {"Image5", "numbers", 31},
-        {"Image8", "marks", 4},
-        {"Image7", "weekdays", 7},
-        {"Image11", "weekdays", 7},
-        {"Image1", "dial", 120},
+        {"large-digits", 11},
+        {"small-digits", 10},
+        {"numbers", 31},
+        {"marks", 4},
+        {"weekdays", 7},
+        {"weekdays", 7},
+        {"dial", 120},
     });
     PictureId next = picture::SingleCount;
     for (BankInfo& bank : banks) {

@@ -7,7 +7,7 @@ namespace orvalen {
 Surface::Surface() {
     for (int i = 0; i < ElementCount; ++i) {
         const ElementDefinition& d = Elements[i];
-        states_[i] = {d.initialPicture, d.left, d.top, true};
+        states_[i] = {d.initialPicture, d.leftTwips, d.topTwips, true};
     }
 }
 
@@ -17,7 +17,7 @@ double Surface::Height(Element e) const { return PixelsToTwips(PictureSize((*thi
 
 PixelRect ElementState::Place() const {
     const PixelSize size = PictureSize(picture);
-    return {TwipsToPixels(left), TwipsToPixels(top), size.width, size.height};
+    return {TwipsToPixels(leftTwips), TwipsToPixels(topTwips), size.width, size.height};
 }
 
 }  // namespace orvalen

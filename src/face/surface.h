@@ -12,8 +12,8 @@ namespace orvalen {
 
 struct ElementState {
     PictureId picture;
-    float left;  // twips, single precision as the form holds it
-    float top;
+    float leftTwips;  // single precision as the form holds it
+    float topTwips;
     bool visible;
     // Where the element stands in its window, in pixels.
     PixelRect Place() const;
@@ -28,8 +28,8 @@ public:
 
     // The slot takes the picture and with it the picture's size.
     void SetPicture(Element e, PictureId picture) { states_[Index(e)].picture = picture; }
-    void SetLeft(Element e, double twips) { states_[Index(e)].left = static_cast<float>(twips); }
-    void SetTop(Element e, double twips) { states_[Index(e)].top = static_cast<float>(twips); }
+    void SetLeft(Element e, double twips) { states_[Index(e)].leftTwips = static_cast<float>(twips); }
+    void SetTop(Element e, double twips) { states_[Index(e)].topTwips = static_cast<float>(twips); }
     void SetVisible(Element e, bool visible) { states_[Index(e)].visible = visible; }
 
     double Width(Element e) const;   // twips

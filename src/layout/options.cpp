@@ -29,14 +29,14 @@ void ApplyBannerOption(MainWindowModel& window, bool on) {
     s.SetVisible(Element::Banner, true);
     window.SetHeight(window.Height() + BannerGrowth);
     window.CollapsedHeight = static_cast<std::int16_t>(RoundHalfEven(window.Height()));
-    for (Element e : BannerMoves) s.SetTop(e, s[e].top + BannerDrop);
+    for (Element e : BannerMoves) s.SetTop(e, s[e].topTwips + BannerDrop);
 }
 
 void ApplyAmPmOption(MainWindowModel& window, bool on) {
     Surface& s = window.elements;
     if (on) {
-        for (Element e : TimeRow) s.SetLeft(e, s[e].left + AmPmShift);
-        const double markTop = s[Element::HourTens].top;
+        for (Element e : TimeRow) s.SetLeft(e, s[e].leftTwips + AmPmShift);
+        const double markTop = s[Element::HourTens].topTwips;
         s.SetLeft(Element::AmMark, 0);
         s.SetTop(Element::AmMark, markTop);
         s.SetLeft(Element::PmMark, 0);

@@ -16,8 +16,8 @@ inline constexpr double ParkedLeft = 12482.64;
 
 struct Placement {
     Element element;
-    float left;  // twips
-    float top;
+    float leftTwips;
+    float topTwips;
     std::uint8_t liftGroup;  // elements the mini layout lifts together; 0: not lifted
 };
 
@@ -55,7 +55,7 @@ inline constexpr std::array<Placement, 25> Placements = {{
 // The Left the normal and the mini layout give an element they place.
 constexpr float StandardLeft(Element e) {
     for (const Placement& p : Placements)
-        if (p.element == e) return p.left;
+        if (p.element == e) return p.leftTwips;
     return 0;
 }
 

@@ -23,13 +23,13 @@ void Place(Surface& s, Element e, double left, double top) {
 
 void Lift(Surface& s, std::uint8_t group) {
     for (const Placement& p : Placements)
-        if (p.liftGroup == group) s.SetTop(p.element, s[p.element].top - MiniLift);
+        if (p.liftGroup == group) s.SetTop(p.element, s[p.element].topTwips - MiniLift);
 }
 
 void PlaceAll(Surface& s, bool mini) {
     for (std::size_t i = 0; i < Placements.size(); ++i) {
         const Placement& p = Placements[i];
-        Place(s, p.element, p.left, p.top);
+        Place(s, p.element, p.leftTwips, p.topTwips);
         if (p.element == Element::Banner) s.SetVisible(Element::Banner, false);
         if (!mini) continue;
         if (p.element == Element::Emblem) s.SetLeft(Element::Emblem, ParkedLeft);

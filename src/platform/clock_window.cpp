@@ -48,7 +48,7 @@ void ClockWindow::Present() {
     QRegion changed;
     for (const PixelRect& rect : frame_.Take(model_.elements)) changed += ToQRect(rect);
     const PixelRect place = model_.Place();
-    if (model_.Visible && !place.IsEmpty()) presenter_->Show(place, app_.ClockOutput());
+    if (model_.Visible && !place.IsEmpty()) presenter_->Show(place, app_.ClockScreen());
     else if (isVisible()) presenter_->Hide();
     accessible_.Tell();
     if (!changed.isEmpty()) drawing_->Changed(*this, frame_, changed);

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/one_clock.h"
 #include "platform/open_display.h"
 #include "platform/qt_platform.h"
-#include "platform/single_clock.h"
 #include "platform/zone_watch.h"
 #include "shell/command_line.h"
-#include "shell/same_clock.h"
+#include "shell/one_clock_name.h"
 #include "shell/standard_ends.h"
 
 namespace {
@@ -44,14 +44,14 @@ int main(int argc, char* argv[]) {
 
     orvalen::SystemClock clock;
     orvalen::QtPlatform platform(clock, path);
-    orvalen::SingleClock single(
-        QString::fromStdString(orvalen::SameClockName(std::to_string(geteuid()), platform.Gather())));
+    orvalen::OneClock single(
+        QString::fromStdString(orvalen::OneClockName(std::to_string(geteuid()), platform.Gather())));
     if (!single.TakeOver()) {
         single.AskToShow();
         return 0;
     }
     const orvalen::ZoneWatch zoneWatch(clock);
-    QObject::connect(&single, &orvalen::SingleClock::showAsked, [&platform] { platform.app().ShowAsked(); });
+    QObject::connect(&single, &orvalen::OneClock::showAsked, [&platform] { platform.app().ShowAsked(); });
     platform.Start();
     return application->exec();
 }

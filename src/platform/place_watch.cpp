@@ -21,7 +21,7 @@ QPoint FromServerPixels(QPoint server, const QScreen* screen) {
     if (!screen) return server;
     const QPoint origin = screen->geometry().topLeft();
     const PixelPoint place =
-        FromMonitorPixels({server.x(), server.y()}, {origin.x(), origin.y()}, screen->devicePixelRatio());
+        FromScreenPixels({server.x(), server.y()}, {origin.x(), origin.y()}, screen->devicePixelRatio());
     return {place.x, place.y};
 }
 

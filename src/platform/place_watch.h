@@ -19,8 +19,8 @@
 #include <memory>
 #include <optional>
 
+#include "shell/place_keeper.h"
 #include "shell/place_request.h"
-#include "shell/window_place.h"
 
 class QWidget;
 struct xcb_connection_t;

@@ -13,6 +13,7 @@
 #include "platform/pending_events.h"
 #include "platform/qt_geometry.h"
 #include "shell/standard_ends.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 
@@ -98,7 +99,7 @@ void QtPlatform::Raise(WindowRole role) {
     window->activateWindow();
 }
 
-void QtPlatform::EndAtOnce() { EndNow(); }
+void QtPlatform::EndAtOnce() { orvalen::EndAtOnce(); }
 
 void QtPlatform::EndWithError(const std::string& message) { ReportFatalError(message); }
 
@@ -126,7 +127,7 @@ void QtPlatform::DoEvents() {
     if (EventsMayBePending()) QCoreApplication::processEvents();
 }
 
-SettingsPlaceFacts QtPlatform::Gather() {
+SettingsLocationFacts QtPlatform::Gather() {
     if (facts_) return *facts_;
     const auto environment = [](const char* name) {
         const char* value = std::getenv(name);
@@ -134,7 +135,7 @@ SettingsPlaceFacts QtPlatform::Gather() {
     };
     const std::string folder = QCoreApplication::applicationDirPath().toStdString();
     const passwd* account = getpwuid(geteuid());
-    facts_ = SettingsPlaceFacts{
+    facts_ = SettingsLocationFacts{
         .programFolder = folder,
         .programFolderWritable = access(folder.c_str(), W_OK) == 0,
         // The prefix of the package and of every install to /usr/local.
@@ -143,6 +144,8 @@ SettingsPlaceFacts QtPlatform::Gather() {
         .home = environment("HOME"),
         .accountHome = account && account->pw_dir ? account->pw_dir : "",
         .configDirs = environment("XDG_CONFIG_DIRS"),
+        .settingsFolderName = "orvalen",
+        .systemConfigDirs = "/etc/xdg",
     };
     return *facts_;
 }

@@ -51,7 +51,7 @@ public:
     void DoEvents() override;
     // Gathered once: the same facts name the clock at the start, and say
     // where its settings are read and written.
-    SettingsPlaceFacts Gather() override;
+    SettingsLocationFacts Gather() override;
 
 private:
     // The dialog is unloaded from inside its own handlers, so it goes when
@@ -68,7 +68,7 @@ private:
     WindowPath path_;
     Presenters presenters_;
     ClockApp app_;
-    std::optional<SettingsPlaceFacts> facts_;
+    std::optional<SettingsLocationFacts> facts_;
     std::unique_ptr<PictureSet> pictures_;
     std::unique_ptr<ClockWindow> window_;
     std::unique_ptr<SettingsDialog, LaterDelete> dialog_;

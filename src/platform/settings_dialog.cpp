@@ -67,7 +67,7 @@ void SettingsDialog::Report(QAbstractButton* button, DialogControl control) {
 
 void SettingsDialog::Present() {
     const SettingsForm* form = app_.Dialog();
-    if (form && form->Visible) presenter_->Show(form->Place(), app_.DialogOutput());
+    if (form && form->Visible) presenter_->Show(form->Place(), app_.DialogScreen());
 }
 
 void SettingsDialog::Show() {

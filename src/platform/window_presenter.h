@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "common/pixel_rect.h"
+#include "shell/place_keeper.h"
 #include "shell/pointer_routing.h"
-#include "shell/window_place.h"
 
 namespace orvalen {
 

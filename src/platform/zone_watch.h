@@ -3,7 +3,7 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
-#include "face/system_clock.h"
+#include "system/system_clock.h"
 
 namespace orvalen {
 

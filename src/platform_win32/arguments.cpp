@@ -11,7 +11,7 @@
 #include "common/words.h"
 #include "shell/command_line.h"
 #include "shell/standard_ends.h"
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform_win32/clock_accessible.h"
 
 #include "common/words.h"
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {
@@ -17,7 +17,7 @@ constexpr DWORD HighResolutionTimer = 0x2;
 // held to the system's 15.6 ms grain.
 ClockTimer::ClockTimer() : timer_(CreateWaitableTimerExW(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS)) {
     if (!timer_) timer_ = CreateWaitableTimerW(nullptr, FALSE, nullptr);
-    if (!timer_) throw std::runtime_error("cannot make the clock timer: " + SystemMessage(GetLastError()));
+    if (!timer_) throw std::runtime_error("cannot make the clock timer: " + WindowsErrorText(GetLastError()));
 }
 
 ClockTimer::~ClockTimer() { CloseHandle(timer_); }
@@ -29,7 +29,7 @@ void ClockTimer::Start(std::chrono::milliseconds wait) {
     LARGE_INTEGER due{};
     due.QuadPart = -wait.count() * IntervalsPerMillisecond;
     if (!SetWaitableTimer(timer_, &due, static_cast<LONG>(wait.count()), nullptr, nullptr, FALSE))
-        throw std::runtime_error("cannot start the clock timer: " + SystemMessage(GetLastError()));
+        throw std::runtime_error("cannot start the clock timer: " + WindowsErrorText(GetLastError()));
 }
 
 }  // namespace orvalen

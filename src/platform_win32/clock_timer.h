@@ -16,7 +16,8 @@ public:
     ClockTimer& operator=(const ClockTimer&) = delete;
     ~ClockTimer();
 
-    HANDLE handle() const { return timer_; }
+    // Signalled when the timer fires: the message loop waits on it.
+    HANDLE Waitable() const { return timer_; }
 
     void Start(std::chrono::milliseconds wait);
 

@@ -7,7 +7,7 @@
 #include "platform_win32/gdi_canvas.h"
 #include "platform_win32/message_point.h"
 #include "platform_win32/picture_set.h"
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {
@@ -41,7 +41,7 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const Scaled
     if (!RegisterClassExW(&windowClass)) throw std::runtime_error("cannot register the clock's window class");
     window_ = CreateWindowExW(0, className.c_str(), Widen(ProgramTitle).c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                               windowClass.hInstance, this);
-    if (!window_) throw std::runtime_error("cannot make the clock's window: " + SystemMessage(GetLastError()));
+    if (!window_) throw std::runtime_error("cannot make the clock's window: " + WindowsErrorText(GetLastError()));
     scale_ = DeviceScale::ForDpi(GetDpiForWindow(window_));
 }
 
@@ -60,7 +60,7 @@ LRESULT CALLBACK ClockWindow::Procedure(HWND window, UINT message, WPARAM w, LPA
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<ClockWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->Handle(message, w, l) : DefWindowProcW(window, message, w, l);
+    return self ? self->OnMessage(message, w, l) : DefWindowProcW(window, message, w, l);
 }
 
 void ClockWindow::Present() {
@@ -122,7 +122,7 @@ void ClockWindow::Compose(const PixelRect& rect) {
 void ClockWindow::ResizeCanvas(int width, int height) {
     void* bits = nullptr;
     const HBITMAP bitmap = MakeBitmap(width, height, &bits);
-    if (!bitmap) throw std::runtime_error("cannot make the clock's picture: " + SystemMessage(GetLastError()));
+    if (!bitmap) throw std::runtime_error("cannot make the clock's picture: " + WindowsErrorText(GetLastError()));
     const HGDIOBJ old = SelectObject(canvas_, bitmap);
     if (canvasBitmap_) DeleteObject(canvasBitmap_);
     else canvasOld_ = old;
@@ -213,7 +213,7 @@ void ClockWindow::Act(WPARAM action) {
     }
 }
 
-LRESULT ClockWindow::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT ClockWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
         case WM_LBUTTONDOWN:

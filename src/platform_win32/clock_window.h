@@ -36,7 +36,7 @@ public:
     ClockWindow& operator=(const ClockWindow&) = delete;
     ~ClockWindow();
 
-    HWND handle() const { return window_; }
+    HWND Hwnd() const { return window_; }
 
     // Brings the screen up to the model: place, size, visibility, and the
     // rectangles of the face that changed.
@@ -45,13 +45,14 @@ public:
     void SetRevealTimerEnabled(bool enabled);
 
     // Messages of the program's own, sent to this window.
-    static constexpr UINT PlaceMessage = WM_APP + 1;   // the window system moved it
-    static constexpr UINT RetireMessage = WM_APP + 2;  // a window to destroy, now that none of its handlers runs
+    static constexpr UINT PlaceMessage = WM_APP + 1;  // the window system moved it
+    static constexpr UINT DestroyUnloadedMessage =
+        WM_APP + 2;                                    // a window to destroy, now that none of its handlers runs
     static constexpr UINT ActionMessage = WM_APP + 3;  // an action assistive technology asked for
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
     void Place(const PixelRect& model);
     void Adopt(DeviceScale scale);
     void Compose(const PixelRect& rect);

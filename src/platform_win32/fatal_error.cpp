@@ -4,7 +4,7 @@
 
 #include "common/words.h"
 #include "shell/standard_ends.h"
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 

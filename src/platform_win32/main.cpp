@@ -5,13 +5,14 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "platform_win32/arguments.h"
 #include "platform_win32/fatal_error.h"
 #include "platform_win32/one_clock.h"
 #include "platform_win32/system_facts.h"
 #include "platform_win32/win32_platform.h"
-#include "shell/same_clock.h"
+#include "shell/one_clock_name.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (const std::optional<int> status = orvalen::AnswerArguments()) return *status;
@@ -19,13 +20,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         // The imaging component that decodes the pictures is a COM server.
         if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
             orvalen::ReportFatalError("Windows' component services cannot start.");
-        const orvalen::OneClock one(orvalen::SameClockName(orvalen::CurrentUser(), orvalen::GatherSettingsFacts()));
+        orvalen::SettingsLocationFacts facts = orvalen::GatherSettingsFacts();
+        const orvalen::OneClock one(orvalen::OneClockName(orvalen::CurrentUser(), facts));
         if (!one.First()) {
             if (one.FirstRunsHere()) one.ShowFirst();
             else orvalen::OneClock::TellRunsElsewhere();
             return 0;
         }
-        orvalen::Win32Platform platform;
+        orvalen::Win32Platform platform(std::move(facts));
         platform.Start(one.WindowClass());
         platform.Run();
     } catch (const std::exception& error) {

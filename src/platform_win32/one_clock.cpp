@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/words.h"
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {
@@ -16,7 +16,7 @@ constexpr DWORD FindWindowStepMs = 50;
 HANDLE Named(const std::wstring& name) {
     const HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
     if (!mutex)
-        throw std::runtime_error("cannot tell whether the clock runs already: " + SystemMessage(GetLastError()));
+        throw std::runtime_error("cannot tell whether the clock runs already: " + WindowsErrorText(GetLastError()));
     return mutex;
 }
 

@@ -13,7 +13,7 @@ namespace orvalen {
 // says so.
 class OneClock final {
 public:
-    // name: the core's name of this clock (SameClockName).
+    // name: the core's name of this clock (OneClockName).
     explicit OneClock(const std::string& name);
     OneClock(const OneClock&) = delete;
     OneClock& operator=(const OneClock&) = delete;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform_win32/fatal_error.h"
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {

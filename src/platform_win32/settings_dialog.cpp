@@ -7,7 +7,7 @@
 #include "platform_win32/gdi_canvas.h"
 #include "platform_win32/message_point.h"
 #include "platform_win32/picture_set.h"
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {
@@ -42,7 +42,7 @@ SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const Pi
     const PixelRect size = scale_.ToDevice(DialogClientArea.Pixels());
     window_ = CreateWindowExW(0, ClassName, Widen(ProgramTitle).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0, 0, size.width,
                               size.height, owner, nullptr, instance, nullptr);
-    if (!window_) throw std::runtime_error("cannot make the settings dialog: " + SystemMessage(GetLastError()));
+    if (!window_) throw std::runtime_error("cannot make the settings dialog: " + WindowsErrorText(GetLastError()));
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SettingsDialog::Procedure));
     // Made in tab order: the style buttons, the boxes, then OK.
@@ -85,7 +85,7 @@ HWND SettingsDialog::MakeControl(DialogControl control, bool checked) {
         place.left, place.top, place.width, place.height, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + index)), GetModuleHandleW(nullptr), nullptr);
     if (!button)
-        throw std::runtime_error("cannot make the settings dialog's controls: " + SystemMessage(GetLastError()));
+        throw std::runtime_error("cannot make the settings dialog's controls: " + WindowsErrorText(GetLastError()));
     // The words stay for screen readers; nothing draws them.
     SendMessageW(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     Control& made = controls_[index];
@@ -111,7 +111,7 @@ LRESULT CALLBACK SettingsDialog::ControlProcedure(HWND button, UINT message, WPA
 
 LRESULT CALLBACK SettingsDialog::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->Handle(message, w, l) : DefWindowProcW(window, message, w, l);
+    return self ? self->OnMessage(message, w, l) : DefWindowProcW(window, message, w, l);
 }
 
 // Moved only when the form's place changed: a hidden dialog, made when the
@@ -202,7 +202,7 @@ void SettingsDialog::Paint() {
     EndPaint(window_, &paint);
 }
 
-LRESULT SettingsDialog::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT SettingsDialog::OnMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_COMMAND:
             if (HIWORD(w) == BN_CLICKED) Command(reinterpret_cast<HWND>(l));

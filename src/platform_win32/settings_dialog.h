@@ -31,7 +31,7 @@ public:
     SettingsDialog& operator=(const SettingsDialog&) = delete;
     ~SettingsDialog();
 
-    HWND handle() const { return window_; }
+    HWND Hwnd() const { return window_; }
 
     // Moves the window to the form's place.
     void Present();
@@ -48,7 +48,7 @@ private:
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     static LRESULT CALLBACK ControlProcedure(HWND button, UINT message, WPARAM w, LPARAM l);
-    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
     HWND MakeControl(DialogControl control, bool checked);
     void Rescale(DeviceScale scale, const RECT& suggested);
     void Command(HWND control);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "store/paths.h"
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {
@@ -19,7 +19,8 @@ std::string ProgramFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) throw std::runtime_error("cannot tell where the program is: " + SystemMessage(GetLastError()));
+        if (length == 0)
+            throw std::runtime_error("cannot tell where the program is: " + WindowsErrorText(GetLastError()));
         if (length < path.size()) {
             path.resize(length);
             return FolderOf(Narrow(path));
@@ -57,7 +58,7 @@ std::string KnownFolder(REFKNOWNFOLDERID id) {
 
 }  // namespace
 
-SettingsPlaceFacts GatherSettingsFacts() {
+SettingsLocationFacts GatherSettingsFacts() {
     const std::string folder = ProgramFolder();
     std::vector<std::string> installFolders;
     for (const KNOWNFOLDERID* id : {&FOLDERID_ProgramFiles, &FOLDERID_ProgramFilesX86})
@@ -75,13 +76,15 @@ SettingsPlaceFacts GatherSettingsFacts() {
         .accountHome = "",
         .configDirs = "",
         .installedMark = FileThere(JoinPath(folder, InstalledMarkName)),
+        .settingsFolderName = "Orvalen",
+        .systemConfigDirs = "",
     };
 }
 
 std::string CurrentUser() {
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-        throw std::runtime_error("cannot tell who runs the program: " + SystemMessage(GetLastError()));
+        throw std::runtime_error("cannot tell who runs the program: " + WindowsErrorText(GetLastError()));
     const std::unique_ptr<void, decltype(&CloseHandle)> owned(token, &CloseHandle);
     DWORD size = 0;
     GetTokenInformation(token, TokenUser, nullptr, 0, &size);
@@ -89,7 +92,7 @@ std::string CurrentUser() {
     wchar_t* sid = nullptr;
     if (!GetTokenInformation(token, TokenUser, buffer.data(), size, &size) ||
         !ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER*>(buffer.data())->User.Sid, &sid))
-        throw std::runtime_error("cannot tell who runs the program: " + SystemMessage(GetLastError()));
+        throw std::runtime_error("cannot tell who runs the program: " + WindowsErrorText(GetLastError()));
     const std::unique_ptr<wchar_t, decltype(&LocalFree)> sidOwned(sid, &LocalFree);
     return Narrow(sid);
 }

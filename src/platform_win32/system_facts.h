@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/settings_place.h"
+#include "store/settings_location.h"
 
 namespace orvalen {
 
@@ -10,7 +10,7 @@ namespace orvalen {
 // program's folder and whether the user can write it, where programs are
 // installed, whether setup left its mark beside the program, and the user's
 // roaming application data.
-SettingsPlaceFacts GatherSettingsFacts();
+SettingsLocationFacts GatherSettingsFacts();
 
 // The user running the program, as Windows knows them for good: their
 // security identifier, "S-1-5-21-...".

@@ -6,6 +6,7 @@
 #include "platform_win32/one_clock.h"
 #include "platform_win32/system_facts.h"
 #include "shell/standard_ends.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 namespace {
@@ -27,8 +28,9 @@ BOOL CALLBACK AddScreen(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 
 }  // namespace
 
-Win32Platform::Win32Platform() : app_({*this, *this, *this, *this, clock_, SystemFileSystem(), *this}) {
-    ReadMonitors();
+Win32Platform::Win32Platform(SettingsLocationFacts facts)
+    : facts_(std::move(facts)), app_({*this, *this, *this, *this, clock_, SystemFileSystem(), *this}) {
+    ReadScreens();
 }
 
 Win32Platform::~Win32Platform() = default;
@@ -38,7 +40,7 @@ void Win32Platform::Start(const std::wstring& windowClass) {
         pictures_ = std::make_unique<PictureSet>();
         window_ = std::make_unique<ClockWindow>(
             app_, *pictures_, desktop_, windowClass,
-            [this](UINT message, WPARAM w, LPARAM l) { return SystemMessage(message, w, l); });
+            [this](UINT message, WPARAM w, LPARAM l) { return AnswerProgramMessage(message, w, l); });
     });
     app_.Start();
 }
@@ -46,7 +48,7 @@ void Win32Platform::Start(const std::wstring& windowClass) {
 // The clock timer's handle is waited on with the messages, so that a tick
 // is not held up behind the queue's other timers.
 void Win32Platform::Run() {
-    const HANDLE timer = clockTimer_.handle();
+    const HANDLE timer = clockTimer_.Waitable();
     for (;;) {
         const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0) app_.ClockTimerFired();
@@ -54,7 +56,7 @@ void Win32Platform::Run() {
     }
 }
 
-bool Win32Platform::SystemMessage(UINT message, WPARAM w, LPARAM) {
+bool Win32Platform::AnswerProgramMessage(UINT message, WPARAM w, LPARAM) {
     switch (message) {
         // The clock was set, or the zone or its rules changed: the next tick
         // shows it, and the timer finds the true second again.
@@ -63,7 +65,7 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM w, LPARAM) {
             clock_.ZoneChanged();
             app_.WallClockSet();
             // Among the settings, a monitor's scale.
-            ReadMonitors();
+            ReadScreens();
             return true;
         // Back from sleep: the timer finds the true second at once.
         case WM_POWERBROADCAST:
@@ -71,11 +73,11 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM w, LPARAM) {
             app_.WallClockSet();
             return true;
         case WM_DISPLAYCHANGE:
-            ReadMonitors();
+            ReadScreens();
             app_.ScreensChanged();
             return true;
-        case WM_DPICHANGED: ReadMonitors(); return true;
-        case ClockWindow::RetireMessage: retired_.clear(); return true;
+        case WM_DPICHANGED: ReadScreens(); return true;
+        case ClockWindow::DestroyUnloadedMessage: unloaded_.clear(); return true;
         default:
             if (message == OneClock::CloseMessage()) {
                 app_.ClosedByWindowSystem();
@@ -87,7 +89,7 @@ bool Win32Platform::SystemMessage(UINT message, WPARAM w, LPARAM) {
     }
 }
 
-void Win32Platform::ReadMonitors() {
+void Win32Platform::ReadScreens() {
     std::vector<ScaledScreen> screens;
     EnumDisplayMonitors(nullptr, nullptr, &AddScreen, reinterpret_cast<LPARAM>(&screens));
     desktop_ = ScaledDesktop(std::move(screens));
@@ -104,8 +106,8 @@ void Win32Platform::Present() {
 }
 
 HWND Win32Platform::Window(WindowRole window) const {
-    if (window == WindowRole::Clock) return window_ ? window_->handle() : nullptr;
-    return dialog_ ? dialog_->handle() : nullptr;
+    if (window == WindowRole::Clock) return window_ ? window_->Hwnd() : nullptr;
+    return dialog_ ? dialog_->Hwnd() : nullptr;
 }
 
 // Where Windows lets a program raise itself: a second start allowed it.
@@ -117,7 +119,7 @@ void Win32Platform::Raise(WindowRole role) {
     SetForegroundWindow(window);
 }
 
-void Win32Platform::EndAtOnce() { EndNow(); }
+void Win32Platform::EndAtOnce() { orvalen::EndAtOnce(); }
 
 void Win32Platform::EndWithError(const std::string& message) { ReportFatalError(message); }
 
@@ -128,15 +130,15 @@ void Win32Platform::StartClockTimer(std::chrono::milliseconds wait) { clockTimer
 void Win32Platform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
 
 void Win32Platform::CreateDialog(const SettingsForm& form) {
-    dialog_ = std::make_unique<SettingsDialog>(app_, form, *pictures_, desktop_, window_->handle());
+    dialog_ = std::make_unique<SettingsDialog>(app_, form, *pictures_, desktop_, window_->Hwnd());
 }
 
 void Win32Platform::ShowDialog() { dialog_->Show(); }
 
 void Win32Platform::UnloadDialog() {
-    ShowWindow(dialog_->handle(), SW_HIDE);
-    retired_.push_back(std::move(dialog_));
-    PostMessageW(window_->handle(), ClockWindow::RetireMessage, 0, 0);
+    ShowWindow(dialog_->Hwnd(), SW_HIDE);
+    unloaded_.push_back(std::move(dialog_));
+    PostMessageW(window_->Hwnd(), ClockWindow::DestroyUnloadedMessage, 0, 0);
 }
 
 // Looked for at most once a tick of the system's clock: the store lets
@@ -155,12 +157,12 @@ void Win32Platform::RunMessages() {
         // Only the clock's own ends end it.
         if (message.message == WM_QUIT) continue;
         // The dialog's keys: Tab, the arrows and Space among its controls.
-        if (dialog_ && IsDialogMessageW(dialog_->handle(), &message)) continue;
+        if (dialog_ && IsDialogMessageW(dialog_->Hwnd(), &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
 }
 
-SettingsPlaceFacts Win32Platform::Gather() { return GatherSettingsFacts(); }
+SettingsLocationFacts Win32Platform::Gather() { return facts_; }
 
 }  // namespace orvalen

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "face/system_clock.h"
 #include "platform_win32/clock_timer.h"
 #include "platform_win32/clock_window.h"
 #include "platform_win32/picture_set.h"
 #include "platform_win32/settings_dialog.h"
 #include "shell/clock_app.h"
 #include "shell/scaled_desktop.h"
+#include "system/system_clock.h"
 
 namespace orvalen {
 
@@ -24,7 +24,8 @@ class Win32Platform final : public WindowSystem,
                             public EventPump,
                             public SettingsFacts {
 public:
-    Win32Platform();
+    // facts: where the settings may live, gathered once for the run.
+    explicit Win32Platform(SettingsLocationFacts facts);
     ~Win32Platform();
 
     // Checks the pictures and makes the clock window, named by windowClass,
@@ -49,14 +50,16 @@ public:
     void UnloadDialog() override;
 
     void DoEvents() override;
-    SettingsPlaceFacts Gather() override;
+    SettingsLocationFacts Gather() override;
 
 private:
-    bool SystemMessage(UINT message, WPARAM w, LPARAM l);
-    void ReadMonitors();
+    // The messages the program as a whole answers; true when it did.
+    bool AnswerProgramMessage(UINT message, WPARAM w, LPARAM l);
+    void ReadScreens();
     void RunMessages();
     HWND Window(WindowRole window) const;
 
+    SettingsLocationFacts facts_;
     SystemClock clock_;
     ClockApp app_;
     // The monitors and their scales, read again whenever they may have changed.
@@ -66,7 +69,7 @@ private:
     std::unique_ptr<SettingsDialog> dialog_;
     // Dialogs unloaded from inside their own handlers, destroyed when the
     // message loop next runs.
-    std::vector<std::unique_ptr<SettingsDialog>> retired_;
+    std::vector<std::unique_ptr<SettingsDialog>> unloaded_;
     ClockTimer clockTimer_;
     ULONGLONG lastPump_ = 0;
 };

@@ -94,7 +94,7 @@ void ClockApp::DialogPointerPressed(DesktopPoint pointer) {
 }
 
 void ClockApp::DialogPointerMoved(DesktopPoint pointer, bool buttonsHeld) {
-    Run([&] { dialog_.PointerMoved(pointer, buttonsHeld, main_.place); });
+    Run([&] { dialog_.PointerMoved(pointer, buttonsHeld, main_.keeper); });
 }
 
 void ClockApp::DialogPointerCaptureLost() {
@@ -121,7 +121,7 @@ void ClockApp::ApplyDialog() {
 }
 
 void ClockApp::DialogClosedByWindowSystem() {
-    Run([this] { dialog_.Discard(); });
+    Run([this] { dialog_.Unload(); });
 }
 
 }  // namespace orvalen

@@ -78,11 +78,11 @@ public:
 
     // What the platform shows.
     const MainWindowModel& ClockModel() const { return main_.window; }
-    // The output the clock belongs to, where a window shows on one only.
-    const std::optional<PixelRect>& ClockOutput() const { return main_.output.Area(); }
+    // The screen the clock belongs to, where a window shows on one only.
+    const std::optional<PixelRect>& ClockScreen() const { return main_.screen.Area(); }
     // The dialog's form while there is one.
     const SettingsForm* Dialog() const { return dialog_.Form(); }
-    const std::optional<PixelRect>& DialogOutput() const { return dialog_.Output().Area(); }
+    const std::optional<PixelRect>& DialogScreen() const { return dialog_.Screen().Area(); }
     // Whether the pointer points at OK's hot spot.
     bool DialogOkAt(DesktopPoint pointer) const { return dialog_.OkAt(pointer); }
     // What a screen reader hears of the face, and the same only when it

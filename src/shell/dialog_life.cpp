@@ -4,24 +4,23 @@
 #include <utility>
 
 #include "common/units.h"
-#include "dialog/dialog_place.h"
+#include "dialog/dialog_opening.h"
 
 namespace orvalen {
 
-bool DialogLife::Visible(const Settings& settings) {
+void DialogLife::Make(const Settings& settings) {
     if (!form_) Create(settings);
-    return form_->Visible;
 }
 
 void DialogLife::Show(const Settings& settings, const PixelRect& clock) {
     if (!form_) Create(settings);
     if (!form_->Visible) {
         const PixelRect area = form_->Place();
-        const PixelPoint corner = DialogPlace(clock, area.width, area.height, windows_.ScreenAreas());
-        form_->Left = static_cast<float>(PixelsToTwips(corner.x));
-        form_->Top = static_cast<float>(PixelsToTwips(corner.y));
+        const PixelPoint corner = DialogOpensAt(clock, area.width, area.height, windows_.ScreenAreas());
+        form_->LeftTwips = static_cast<float>(PixelsToTwips(corner.x));
+        form_->TopTwips = static_cast<float>(PixelsToTwips(corner.y));
         form_->Visible = true;
-        SettleOutput();
+        SettleScreen();
     }
     host_.ShowDialog();
 }
@@ -34,7 +33,7 @@ void DialogLife::PointerPressed(DesktopPoint pointer) {
     form_->MouseDown(drag_, x, y);
 }
 
-void DialogLife::PointerMoved(DesktopPoint pointer, bool buttonsHeld, const WindowPlace& clockPlace) {
+void DialogLife::PointerMoved(DesktopPoint pointer, bool buttonsHeld, const PlaceKeeper& clockPlace) {
     if (!buttonsHeld) PointerCaptureLost();
     if (!form_ || okPressed_) return;
     if (drag_.Dragging && clockPlace.HandDragOver(windows_, WindowRole::Dialog, drag_)) return;
@@ -46,7 +45,7 @@ bool DialogLife::PointerReleased(DesktopPoint pointer) {
     if (!form_) return false;
     if (std::exchange(okPressed_, false)) return OkAt(pointer);
     form_->MouseUp(drag_);
-    SettleOutput();
+    SettleScreen();
     return false;
 }
 
@@ -54,7 +53,7 @@ void DialogLife::PointerCaptureLost() {
     okPressed_ = false;
     if (!form_ || !drag_.Dragging) return;
     form_->MouseUp(drag_);
-    SettleOutput();
+    SettleScreen();
 }
 
 bool DialogLife::OkAt(DesktopPoint pointer) const {
@@ -77,26 +76,23 @@ void DialogLife::Apply(Settings& settings, MainWindowModel& clock) {
     Unload();
 }
 
-void DialogLife::Discard() {
-    if (form_) Unload();
-}
-
 void DialogLife::Create(const Settings& settings) {
     form_.emplace(settings);
     host_.CreateDialog(*form_);
 }
 
 void DialogLife::Unload() {
+    if (!form_) return;
     form_.reset();
     okPressed_ = false;
     host_.UnloadDialog();
 }
 
 std::pair<float, float> DialogLife::ClientTwips(DesktopPoint pointer) const {
-    return {static_cast<float>(TwipsFrom(pointer.x, form_->Left)),
-            static_cast<float>(TwipsFrom(pointer.y, form_->Top))};
+    return {static_cast<float>(TwipsFrom(pointer.x, form_->LeftTwips)),
+            static_cast<float>(TwipsFrom(pointer.y, form_->TopTwips))};
 }
 
-void DialogLife::SettleOutput() { output_.Settle(form_->Place(), windows_.ScreenAreas()); }
+void DialogLife::SettleScreen() { screen_.Settle(form_->Place(), windows_.ScreenAreas()); }
 
 }  // namespace orvalen

@@ -9,10 +9,10 @@
 #include "common/drag_values.h"
 #include "dialog/dialog_controls.h"
 #include "dialog/settings_form.h"
+#include "shell/place_keeper.h"
 #include "shell/pointer_routing.h"
 #include "shell/ports.h"
-#include "shell/surface_output.h"
-#include "shell/window_place.h"
+#include "shell/surface_screen.h"
 
 namespace orvalen {
 
@@ -21,10 +21,10 @@ public:
     DialogLife(DialogHost& host, WindowSystem& windows, DragValues& drag)
         : host_(host), windows_(windows), drag_(drag) {}
 
-    // Whether the dialog is shown. Asking makes it, hidden and loaded from
-    // the settings, when there is none: the main window's drag handler has
-    // always asked so, and the dialog's state follows from it.
-    bool Visible(const Settings& settings);
+    // Makes the dialog, hidden and loaded from the settings, when there is
+    // none: the main window's drag handler has always asked whether the
+    // dialog is shown so, and the dialog's state follows from it.
+    void Make(const Settings& settings);
 
     // Shows it modeless; one that was hidden opens below the clock, on the
     // screen that shows the clock.
@@ -35,7 +35,7 @@ public:
     // where a press and a release make a click and start no drag. The
     // release tells whether it clicked OK.
     void PointerPressed(DesktopPoint pointer);
-    void PointerMoved(DesktopPoint pointer, bool buttonsHeld, const WindowPlace& clockPlace);
+    void PointerMoved(DesktopPoint pointer, bool buttonsHeld, const PlaceKeeper& clockPlace);
     bool PointerReleased(DesktopPoint pointer);
     // The window system took the pointer away: a drag ends where it stands,
     // a press on OK comes to nothing.
@@ -51,26 +51,27 @@ public:
     // OK: the choices into the settings, the clock laid out anew, the
     // dialog unloaded.
     void Apply(Settings& settings, MainWindowModel& clock);
-    // Closed by the window system: the choices are dropped.
-    void Discard();
+    // The dialog destroyed, its choices with it, as when the window system
+    // closes it.
+    void Unload();
 
     const SettingsForm* Form() const { return form_ ? &*form_ : nullptr; }
+    // Whether it is shown.
     bool Shown() const { return form_ && form_->Visible; }
-    // The output it opened on, or its drag last ended on.
-    const SurfaceOutput& Output() const { return output_; }
+    // The screen it opened on, or its drag last ended on.
+    const SurfaceScreen& Screen() const { return screen_; }
 
 private:
     void Create(const Settings& settings);
-    void Unload();
     // The pointer in twips of the dialog's client area.
     std::pair<float, float> ClientTwips(DesktopPoint pointer) const;
-    void SettleOutput();
+    void SettleScreen();
 
     DialogHost& host_;
     WindowSystem& windows_;
     DragValues& drag_;
     std::optional<SettingsForm> form_;
-    SurfaceOutput output_;
+    SurfaceScreen screen_;
     bool okPressed_ = false;
 };
 

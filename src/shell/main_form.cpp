@@ -8,7 +8,7 @@
 #include "layout/options.h"
 #include "store/line_store.h"
 #include "store/position_number.h"
-#include "store/settings_place.h"
+#include "store/settings_location.h"
 #include "store/settings_view.h"
 #include "store/store_error.h"
 
@@ -29,7 +29,7 @@ std::int32_t WholeTwips(float position) {
 }  // namespace
 
 MainForm::MainForm(const Ports& ports, Settings& settings, DragValues& drag, DialogLife& dialog, WindowPath path)
-    : ticker(window.elements, ports.clock, ports.events), place(path), ports_(ports), settings_(settings), drag_(drag),
+    : ticker(window.elements, ports.clock, ports.events), keeper(path), ports_(ports), settings_(settings), drag_(drag),
       dialog_(dialog) {}
 
 void MainForm::Load() {
@@ -45,8 +45,8 @@ void MainForm::Load() {
         const auto top = PositionNumber(lines[1]);
         ApplySettingsLines(lines, settings_);
         if (left && top) {
-            window.Left = static_cast<float>(*left);
-            window.Top = static_cast<float>(*top);
+            window.LeftTwips = static_cast<float>(*left);
+            window.TopTwips = static_cast<float>(*top);
             placeSaved = true;
         }
     }
@@ -55,7 +55,7 @@ void MainForm::Load() {
     const Screens screens = ports_.windows.ScreenAreas();
     if (!placeSaved) PlaceAtDesign(window, screens);
     BringBackIfLost(window, screens);
-    output.Settle(window.Place(), screens);
+    screen.Settle(window.Place(), screens);
     RevealTicks = 0;
     ticker.DialPosition = 0;
     OnClockTick();
@@ -64,11 +64,11 @@ void MainForm::Load() {
 // The user's own file by every rule of the store; without one, the first
 // default that is there and can be read. A file too short to hold a position
 // counts as no file. None: no lines.
-Lines MainForm::StartingLines(const SettingsPlace& where) {
+Lines MainForm::StartingLines(const SettingsLocation& where) {
     const StoreAccess store{ports_.files, ports_.events};
     if (where.readFrom) {
         Lines lines;
-        ReadWriteLines(*where.readFrom, lines, ReadMode, NormalEncoding, store);
+        ReadWriteLines(*where.readFrom, lines, StoreMode::Read, store);
         if (lines.size() >= 2) return lines;
     }
     for (const std::string& path : where.defaults) {
@@ -113,14 +113,14 @@ void MainForm::PointerMoved(DesktopPoint pointer, bool buttonsHeld) {
 void MainForm::PointerReleased(DesktopPoint pointer, bool buttonsStillHeld) {
     const PointerTarget target = capture_.Release(buttonsStillHeld);
     MouseUp(target);
-    output.Settle(window.Place(), ports_.windows.ScreenAreas());
+    screen.Settle(window.Place(), ports_.windows.ScreenAreas());
     if (capture_.IsClick(TargetAt(window, pointer))) Click(target);
 }
 
 void MainForm::PointerCaptureLost() {
     if (!capture_.Holding()) return;
     MouseUp(capture_.Lose());
-    output.Settle(window.Place(), ports_.windows.ScreenAreas());
+    screen.Settle(window.Place(), ports_.windows.ScreenAreas());
 }
 
 void MainForm::PointerDoubleClicked(DesktopPoint pointer) {
@@ -148,12 +148,12 @@ void MainForm::DblClick(PointerTarget target) {
     if (Handles(target, EndsOnDoubleClick)) SaveAndExit();
 }
 
-void MainForm::WindowStandsAt(PlaceReport report) { place.Report(window, report, ports_.windows.ScreenAreas()); }
+void MainForm::WindowStandsAt(PlaceReport report) { keeper.Report(window, report, ports_.windows.ScreenAreas()); }
 
 void MainForm::ScreensChanged() {
     const Screens screens = ports_.windows.ScreenAreas();
     BringBackIfLost(window, screens);
-    output.Settle(window.Place(), screens);
+    screen.Settle(window.Place(), screens);
 }
 
 void MainForm::ClosedByWindowSystem() { ports_.windows.EndAtOnce(); }
@@ -161,13 +161,14 @@ void MainForm::ClosedByWindowSystem() { ports_.windows.EndAtOnce(); }
 // Learnt in the middle of a drag, the rest of it goes over; the press the
 // window system took has no release to come.
 bool MainForm::HandDragOver() {
-    if (!capture_.Holding() || !place.HandDragOver(ports_.windows, WindowRole::Clock, drag_)) return false;
+    if (!capture_.Holding() || !keeper.HandDragOver(ports_.windows, WindowRole::Clock, drag_)) return false;
     capture_.HandOver();
     return true;
 }
 
 void MainForm::DragMainWindow(float x, float y) {
-    if (dialog_.Visible(settings_)) return;
+    dialog_.Make(settings_);
+    if (dialog_.Shown()) return;
     if (drag_.Dragging) {
         if (HandDragOver()) return;
         DragBy(window, drag_, x, y);
@@ -198,11 +199,11 @@ void MainForm::OpenSettings() {
 void MainForm::SaveAndExit() {
     if (saving_) return;
     saving_ = true;
-    Lines lines = SettingsLines(WholeTwips(window.Left), WholeTwips(window.Top), settings_);
-    const SettingsPlace where = WhereSettingsLive(ports_.settingsFacts.Gather(), SettingsFileExists(ports_.files));
+    Lines lines = SettingsLines(WholeTwips(window.LeftTwips), WholeTwips(window.TopTwips), settings_);
+    const SettingsLocation where = WhereSettingsLive(ports_.settingsFacts.Gather(), SettingsFileExists(ports_.files));
     if (where.writeTo.empty()) throw StoreError(std::string(SettingsFileName), "no home folder to keep it in");
     MakeSettingsFolder(where, ports_.files);
-    ReadWriteLines(where.writeTo, lines, WriteMode, NormalEncoding, {ports_.files, ports_.events});
+    ReadWriteLines(where.writeTo, lines, StoreMode::Write, {ports_.files, ports_.events});
     ports_.windows.EndAtOnce();
 }
 

@@ -11,12 +11,12 @@
 #include "face/clock_ticker.h"
 #include "face/main_window_model.h"
 #include "shell/dialog_life.h"
+#include "shell/place_keeper.h"
 #include "shell/pointer_routing.h"
 #include "shell/ports.h"
-#include "shell/surface_output.h"
-#include "shell/window_place.h"
+#include "shell/surface_screen.h"
 #include "store/settings.h"
-#include "store/settings_place.h"
+#include "store/settings_location.h"
 
 namespace orvalen {
 
@@ -81,14 +81,14 @@ public:
     MainWindowModel window;
     std::int16_t RevealTicks = 0;
     ClockTicker ticker;
-    WindowPlace place;
-    // Where the window system draws a window on one output only: that output.
-    SurfaceOutput output;
+    PlaceKeeper keeper;
+    // Where the window system draws a window on one screen only: that screen.
+    SurfaceScreen screen;
 
 private:
     bool HandDragOver();
     void EnableRevealTimer(bool enabled);
-    Lines StartingLines(const SettingsPlace& where);
+    Lines StartingLines(const SettingsLocation& where);
 
     const Ports& ports_;
     Settings& settings_;

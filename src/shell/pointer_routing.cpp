@@ -15,11 +15,11 @@ PointerTarget TargetAt(const MainWindowModel& window, DesktopPoint point) {
 }
 
 ControlPoint PointIn(const MainWindowModel& window, PointerTarget target, DesktopPoint point) {
-    double x = TwipsFrom(point.x, window.Left);
-    double y = TwipsFrom(point.y, window.Top);
+    double x = TwipsFrom(point.x, window.LeftTwips);
+    double y = TwipsFrom(point.y, window.TopTwips);
     if (target) {
-        x -= window.elements[*target].left;
-        y -= window.elements[*target].top;
+        x -= window.elements[*target].leftTwips;
+        y -= window.elements[*target].topTwips;
     }
     return {target, static_cast<float>(x), static_cast<float>(y)};
 }

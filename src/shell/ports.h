@@ -13,7 +13,7 @@
 #include "common/pixel_rect.h"
 #include "face/clock_source.h"
 #include "store/file_system.h"
-#include "store/settings_place.h"
+#include "store/settings_location.h"
 
 namespace orvalen {
 
@@ -78,7 +78,7 @@ protected:
 class SettingsFacts {
 public:
     // The program's folder, whether it can be written, the user's folders.
-    virtual SettingsPlaceFacts Gather() = 0;
+    virtual SettingsLocationFacts Gather() = 0;
 
 protected:
     ~SettingsFacts() = default;

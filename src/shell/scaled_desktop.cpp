@@ -10,8 +10,8 @@ namespace {
 int Shrunk(int value, int origin, double scale) { return origin + NearestPixel((value - origin) / scale); }
 
 PixelRect Shrunk(const PixelRect& r, PixelPoint origin, double scale) {
-    const PixelPoint topLeft = FromMonitorPixels(r.TopLeft(), origin, scale);
-    const PixelPoint bottomRight = FromMonitorPixels({r.Right(), r.Bottom()}, origin, scale);
+    const PixelPoint topLeft = FromScreenPixels(r.TopLeft(), origin, scale);
+    const PixelPoint bottomRight = FromScreenPixels({r.Right(), r.Bottom()}, origin, scale);
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
@@ -24,7 +24,7 @@ long long DistanceSquared(const PixelRect& r, PixelPoint p) {
 
 }  // namespace
 
-PixelPoint FromMonitorPixels(PixelPoint device, PixelPoint origin, double scale) {
+PixelPoint FromScreenPixels(PixelPoint device, PixelPoint origin, double scale) {
     return {Shrunk(device.x, origin.x, scale), Shrunk(device.y, origin.y, scale)};
 }
 
@@ -37,7 +37,7 @@ ScaledDesktop::ScaledDesktop(std::vector<ScaledScreen> screens) : device_(std::m
     }
 }
 
-const ScaledScreen* ScaledDesktop::MonitorOf(const PixelRect& r, bool inModel) const {
+const ScaledScreen* ScaledDesktop::ScreenOf(const PixelRect& r, bool inModel) const {
     const ScaledScreen* chosen = nullptr;
     // Most area first, then least distance.
     std::tuple<long long, long long> best{-1, 0};
@@ -54,20 +54,20 @@ const ScaledScreen* ScaledDesktop::MonitorOf(const PixelRect& r, bool inModel) c
 }
 
 DesktopPoint ScaledDesktop::ToModel(PixelPoint device) const {
-    const ScaledScreen* screen = MonitorOf({device.x, device.y, 1, 1}, false);
+    const ScaledScreen* screen = ScreenOf({device.x, device.y, 1, 1}, false);
     if (!screen) return {static_cast<double>(device.x), static_cast<double>(device.y)};
     const PixelPoint origin = screen->device.geometry.TopLeft();
     return {origin.x + (device.x - origin.x) / screen->scale, origin.y + (device.y - origin.y) / screen->scale};
 }
 
 PixelPoint ScaledDesktop::ToModel(const PixelRect& device) const {
-    const ScaledScreen* screen = MonitorOf(device, false);
+    const ScaledScreen* screen = ScreenOf(device, false);
     if (!screen) return device.TopLeft();
-    return FromMonitorPixels(device.TopLeft(), screen->device.geometry.TopLeft(), screen->scale);
+    return FromScreenPixels(device.TopLeft(), screen->device.geometry.TopLeft(), screen->scale);
 }
 
 PixelPoint ScaledDesktop::ToDevice(const PixelRect& model) const {
-    const ScaledScreen* screen = MonitorOf(model, true);
+    const ScaledScreen* screen = ScreenOf(model, true);
     if (!screen) return model.TopLeft();
     const PixelPoint origin = screen->device.geometry.TopLeft();
     return {origin.x + NearestPixel((model.left - origin.x) * screen->scale),
@@ -75,7 +75,7 @@ PixelPoint ScaledDesktop::ToDevice(const PixelRect& model) const {
 }
 
 double ScaledDesktop::ScaleOf(const PixelRect& model) const {
-    const ScaledScreen* screen = MonitorOf(model, true);
+    const ScaledScreen* screen = ScreenOf(model, true);
     return screen ? screen->scale : 1.0;
 }
 

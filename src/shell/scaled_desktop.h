@@ -19,7 +19,7 @@ namespace orvalen {
 
 // A pixel of a monitor of that scale whose top-left corner is origin, in
 // the clock's pixels.
-PixelPoint FromMonitorPixels(PixelPoint device, PixelPoint origin, double scale);
+PixelPoint FromScreenPixels(PixelPoint device, PixelPoint origin, double scale);
 
 struct ScaledScreen {
     Screen device;       // in the monitor's pixels
@@ -46,7 +46,7 @@ public:
 private:
     // The monitor that shows most of the rectangle, the nearest to its
     // top-left where none shows any; the primary of equals.
-    const ScaledScreen* MonitorOf(const PixelRect& r, bool inModel) const;
+    const ScaledScreen* ScreenOf(const PixelRect& r, bool inModel) const;
 
     std::vector<ScaledScreen> device_;
     Screens model_;

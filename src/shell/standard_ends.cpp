@@ -5,7 +5,7 @@
 
 namespace orvalen {
 
-void EndNow() {
+void EndAtOnce() {
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -12,7 +12,7 @@ namespace orvalen {
 
 // Ends with status 0 once every stream is flushed, running no destructor and
 // no handler: nothing may touch the settings after a save and exit.
-[[noreturn]] void EndNow();
+[[noreturn]] void EndAtOnce();
 
 // The line the program writes on standard error: "orvalen: message\n".
 std::string StandardErrorLine(std::string_view message);

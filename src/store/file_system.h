@@ -77,7 +77,4 @@ protected:
     ~FileSystem() = default;
 };
 
-// The system's own: POSIX or Win32, whichever the program is built for.
-FileSystem& SystemFileSystem();
-
 }  // namespace orvalen

@@ -90,16 +90,16 @@ Lines ReadAll(const std::vector<std::string>& paths, StoreAccess store) {
 
 }  // namespace
 
-void ReadWriteLines(const std::string& path, Lines& lines, std::string_view mode,
-                    std::string_view /*encoding: entries are carried as bytes*/, StoreAccess store) {
+void ReadWriteLines(const std::string& path, Lines& lines, StoreMode mode, StoreAccess store) {
     const std::vector<std::string> matches = MatchingFiles(path, store.files);
     if (!matches.empty()) GiveOwnerWrite(matches.front(), store.files);
 
-    if (mode == ReadMode) {
-        lines = ReadAll(matches, store);
-    } else if (mode == WriteMode) {
-        PackLines(lines, store.pump);
-        SaveLines(path, lines, store.files, store.pump);
+    switch (mode) {
+        case StoreMode::Read: lines = ReadAll(matches, store); break;
+        case StoreMode::Write:
+            PackLines(lines, store.pump);
+            SaveLines(path, lines, store.files, store.pump);
+            break;
     }
 }
 
@@ -107,8 +107,6 @@ Lines ReadLinesOnly(const std::string& path, StoreAccess store) {
     return ReadAll(MatchingFiles(path, store.files), store);
 }
 
-std::string_view CheckFileExists(const std::string& path, FileSystem& files) {
-    return MatchingFiles(path, files).empty() ? FileMissing : FileFound;
-}
+bool CheckFileExists(const std::string& path, FileSystem& files) { return !MatchingFiles(path, files).empty(); }
 
 }  // namespace orvalen

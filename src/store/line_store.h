@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "store/lines.h"
 
@@ -11,11 +11,8 @@ namespace orvalen {
 class EventPump;
 class FileSystem;
 
-inline constexpr std::string_view ReadMode = "S_Read";
-inline constexpr std::string_view WriteMode = "S_Write";
-inline constexpr std::string_view NormalEncoding = "normal";
-inline constexpr std::string_view FileFound = "OK";
-inline constexpr std::string_view FileMissing = "ERROR";
+// What the store does with a file.
+enum class StoreMode : std::uint8_t { Read, Write };
 
 // Above these a read stops with StoreError "file too large" rather than
 // exhausting memory.
@@ -30,24 +27,21 @@ struct StoreAccess {
 
 // Keeps a list as a text file, one entry per line. First gives the first file
 // matching path (see MatchingFiles) owner write permission when the user owns
-// it, then by mode: ReadMode replaces lines with every line of every
-// matching file, in match order, or with one empty entry when no line was
-// read (a missing file is no error). Lines end at CR LF, a lone CR or a lone
-// LF; bytes are kept as they are. WriteMode packs lines (see PackLines) and
-// saves them to path itself, each followed by CR LF (see SaveLines). Any
-// other mode does nothing more. Pending events run once per line read or
-// written. Entries are always carried unchanged, whatever the encoding word.
-// Throws StoreError when a file operation fails; lines is left as it was
-// when a read fails.
-void ReadWriteLines(const std::string& path, Lines& lines, std::string_view mode, std::string_view encoding,
-                    StoreAccess store);
+// it, then by mode: Read replaces lines with every line of every matching
+// file, in match order, or with one empty entry when no line was read (a
+// missing file is no error). Lines end at CR LF, a lone CR or a lone LF;
+// bytes are kept as they are. Write packs lines (see PackLines) and saves
+// them to path itself, each followed by CR LF (see SaveLines). Pending
+// events run once per line read or written. Throws StoreError when a file
+// operation fails; lines is left as it was when a read fails.
+void ReadWriteLines(const std::string& path, Lines& lines, StoreMode mode, StoreAccess store);
 
-// Every line of the files that match path, read as ReadMode reads them, but
+// Every line of the files that match path, read as Read reads them, but
 // changing nothing: a file that is not the user's to change, such as an
 // administrator's default, is read as it is.
 Lines ReadLinesOnly(const std::string& path, StoreAccess store);
 
-// FileFound when a file matches path, FileMissing otherwise.
-std::string_view CheckFileExists(const std::string& path, FileSystem& files);
+// Whether a file matches path.
+bool CheckFileExists(const std::string& path, FileSystem& files);
 
 }  // namespace orvalen

@@ -61,7 +61,7 @@ TEST_F(DialogWindowTest, OkAppliesTheChoicesAndUnloadsTheDialog) {
     QCoreApplication::processEvents();
     EXPECT_EQ(platform.settingsDialog(), nullptr);
     EXPECT_EQ(form().window.HeightPixels(), 104);
-    EXPECT_EQ(form().window.elements[Element::AmMark].left, 0);
+    EXPECT_EQ(form().window.elements[Element::AmMark].leftTwips, 0);
     EXPECT_EQ(platform.clockWindow().size(), QSize(283, 104));
 }
 

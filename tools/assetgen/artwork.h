@@ -29,8 +29,6 @@ void PaintFigures(QPainter& p, QSize cell, const Lettering& style, const QString
 void PaintColon(QPainter& p, QSize cell, const Lettering& style);
 // A slash on the same baseline as figures of `style` in a cell of that height.
 void PaintSlash(QPainter& p, QSize cell, const Lettering& style);
-// A slash scaled to fill the cell, for cells no figure style matches.
-void PaintFittedSlash(QPainter& p, QSize cell);
 
 // A word set in the left `labelWidth` columns; placement is computed for
 // `layoutHeight` rows, so taller variants only add rows at the bottom.

@@ -50,7 +50,6 @@ void AddFigures(std::vector<Picture>& out) {
     }
     out.push_back({"colon.png", {9, 28}, [](QPainter& p) { PaintColon(p, {9, 28}, LargeDigits()); }});
     out.push_back({"slash.png", {10, 20}, [=](QPainter& p) { PaintSlash(p, {10, 20}, NumberDigits()); }});
-    out.push_back({"large-slash.png", {16, 31}, [](QPainter& p) { PaintFittedSlash(p, {16, 31}); }});
 }
 
 void AddLabels(std::vector<Picture>& out) {

@@ -26,7 +26,7 @@ std::vector<QStringList> Rows() {
     return {
         {"title-bar.png", "banner.png", "reveal-strip.png"},
         {"emblem.png", "dialog-background.png", "bottom-panel.png"},
-        Expand("large-digits/%1.png", digits) + QStringList{"colon.png", "large-slash.png", "large-digits/blank.png"},
+        Expand("large-digits/%1.png", digits) + QStringList{"colon.png", "large-digits/blank.png"},
         Expand("small-digits/%1.png", digits) +
             QStringList{"numbers/1.png", "numbers/12.png", "slash.png", "numbers/19.png", "numbers/31.png"},
         Expand("weekdays/%1-bright.png", days),

@@ -47,17 +47,6 @@ void PaintSlash(QPainter& p, QSize cell, const Lettering& style) {
     p.fillPath(slash.translated(x, CentredBaseline(style, cell.height())), palette::Ink);
 }
 
-void PaintFittedSlash(QPainter& p, QSize cell) {
-    // Size the figures so the slash's ink fills the cell less a pixel
-    // margin; the stroke then matches figures of that size.
-    constexpr qreal Margin = 1;
-    Lettering style = LargeDigits();
-    style.height *= (cell.height() - 2 * Margin) / SlashOutline(style).boundingRect().height();
-    const QPainterPath slash = SlashOutline(style);
-    const QRectF ink = slash.boundingRect();
-    p.fillPath(slash.translated((cell.width() - ink.width()) / 2 - ink.left(), Margin - ink.top()), palette::Ink);
-}
-
 void PaintLabel(QPainter& p, int labelWidth, int layoutHeight, const Lettering& style, const QString& text,
                 bool bright) {
     const GlyphRun run = SetRun(style, text);

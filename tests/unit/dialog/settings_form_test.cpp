@@ -73,8 +73,8 @@ TEST(SettingsFormApply, StoresTheChoicesAndLaysTheClockOutAnew) {
         dialog.chosen = {c.style, c.checks};
         MainWindowModel window;
         LayoutNormal(window);
-        window.Left = 321;
-        window.Top = -7;
+        window.LeftTwips = 321;
+        window.TopTwips = -7;
         dialog.ApplySettings(settings, window);
 
         EXPECT_EQ(settings.DisplayMode, c.after.DisplayMode) << c.name;
@@ -85,9 +85,9 @@ TEST(SettingsFormApply, StoresTheChoicesAndLaysTheClockOutAnew) {
         EXPECT_EQ(window.CollapsedHeight, c.heightPixels * 15) << c.name;
         EXPECT_EQ(window.elements[Element::Banner].visible, c.checks[0]) << c.name;
         EXPECT_EQ(window.elements[Element::SecondsDial].visible, c.checks[1]) << c.name;
-        EXPECT_EQ(window.elements[Element::AmMark].left, c.checks[2] ? 0.0f : 12482.64f) << c.name;
-        EXPECT_EQ(window.Left, 321) << c.name;
-        EXPECT_EQ(window.Top, -7) << c.name;
+        EXPECT_EQ(window.elements[Element::AmMark].leftTwips, c.checks[2] ? 0.0f : 12482.64f) << c.name;
+        EXPECT_EQ(window.LeftTwips, 321) << c.name;
+        EXPECT_EQ(window.TopTwips, -7) << c.name;
     }
 }
 
@@ -99,30 +99,30 @@ TEST(SettingsFormApply, TurningAmPmOffPutsTheTimeRowBack) {
     SettingsForm dialog(settings);
     dialog.chosen[Option::AmPm] = false;
     dialog.ApplySettings(settings, window);
-    EXPECT_EQ(window.elements[Element::HourTens].left, 60);
-    EXPECT_EQ(window.elements[Element::SecondsDial].left, 1920);
-    EXPECT_FLOAT_EQ(window.elements[Element::PmMark].left, 12482.64f);
+    EXPECT_EQ(window.elements[Element::HourTens].leftTwips, 60);
+    EXPECT_EQ(window.elements[Element::SecondsDial].leftTwips, 1920);
+    EXPECT_FLOAT_EQ(window.elements[Element::PmMark].leftTwips, 12482.64f);
 }
 
 TEST(SettingsFormDrag, FollowsThePointerOnlyWhileVisibleAndPressed) {
     SettingsForm dialog(Settings{});
-    dialog.Left = 1000;
-    dialog.Top = 2000;
+    dialog.LeftTwips = 1000;
+    dialog.TopTwips = 2000;
     DragValues drag;
     dialog.Visible = true;
     dialog.MouseMove(drag, 50, 50);
-    EXPECT_EQ(dialog.Left, 1000);
+    EXPECT_EQ(dialog.LeftTwips, 1000);
     dialog.MouseDown(drag, 30, 40);
     dialog.Visible = false;
     dialog.MouseMove(drag, 80, 90);
-    EXPECT_EQ(dialog.Left, 1000) << "a hidden dialog does not move";
+    EXPECT_EQ(dialog.LeftTwips, 1000) << "a hidden dialog does not move";
     dialog.Visible = true;
     dialog.MouseMove(drag, 80, 90);
-    EXPECT_EQ(dialog.Left, 1050);
-    EXPECT_EQ(dialog.Top, 2050);
+    EXPECT_EQ(dialog.LeftTwips, 1050);
+    EXPECT_EQ(dialog.TopTwips, 2050);
     dialog.MouseUp(drag);
     dialog.MouseMove(drag, 500, 500);
-    EXPECT_EQ(dialog.Left, 1050);
+    EXPECT_EQ(dialog.LeftTwips, 1050);
 }
 
 }  // namespace

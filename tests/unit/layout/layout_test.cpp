@@ -55,7 +55,7 @@ Geometry MiniStyle() {
 // name keep their design places.
 Geometry EmblemStyle() {
     Geometry g;
-    for (int i = 0; i < ElementCount; ++i) g[Element(i)] = {Elements[i].left, Elements[i].top};
+    for (int i = 0; i < ElementCount; ++i) g[Element(i)] = {Elements[i].leftTwips, Elements[i].topTwips};
     g[E::TitleBar] = {2496.53, 0};
     g[E::Emblem] = {0, 0};
     g[E::Banner] = {-60, 4230};
@@ -118,8 +118,8 @@ TEST(Layouts, PlaceEveryElementOfEveryStyleWithEveryOption) {
         ApplyBannerOption(w, c.banner);
         if (c.amPm) ApplyAmPmOption(w, true);
         for (const auto& [e, spot] : Expected(c)) {
-            EXPECT_NEAR(w.elements[e].left, spot.left, Hundredth) << c.name << " " << Definition(e).formName;
-            EXPECT_NEAR(w.elements[e].top, spot.top, Hundredth) << c.name << " " << Definition(e).formName;
+            EXPECT_NEAR(w.elements[e].leftTwips, spot.left, Hundredth) << c.name << " " << Definition(e).formName;
+            EXPECT_NEAR(w.elements[e].topTwips, spot.top, Hundredth) << c.name << " " << Definition(e).formName;
             EXPECT_EQ(w.elements[e].visible, e != E::Banner || c.banner) << c.name << " " << Definition(e).formName;
         }
         EXPECT_EQ(w.WidthPixels(), 283) << c.name;
@@ -133,7 +133,7 @@ TEST(Layouts, ShiftedTimeRowIsDrawnAtTheNearestPixel) {
     LayoutNormal(w);
     ApplyAmPmOption(w, true);
     const int expected[] = {34, 62, 90, 102, 130, 158};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(TwipsToPixels(w.elements[AmPmShifts[i]].left), expected[i]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(TwipsToPixels(w.elements[AmPmShifts[i]].leftTwips), expected[i]);
 }
 
 TEST(Layouts, RunningALayoutAgainGivesTheSameGeometry) {
@@ -160,7 +160,7 @@ TEST(Layouts, NormalAndMiniUndoTheOptionsWhateverRanBefore) {
     for (Element e : BannerDrops) EXPECT_EQ(used.elements[e], fresh.elements[e]) << Definition(e).formName;
     EXPECT_FALSE(used.elements[E::Banner].visible);
     EXPECT_EQ(used.CollapsedHeight, 1560);
-    EXPECT_EQ(used.elements[E::AmMark].left, 0) << "a layout never moves the marks";
+    EXPECT_EQ(used.elements[E::AmMark].leftTwips, 0) << "a layout never moves the marks";
 }
 
 TEST(Layouts, MiniThenEmblemLeavesTheReadoutsAtTheirMiniPlacesBehindTheEmblem) {
@@ -169,22 +169,22 @@ TEST(Layouts, MiniThenEmblemLeavesTheReadoutsAtTheirMiniPlacesBehindTheEmblem) {
     LayoutEmblem(w);
     const Geometry mini = MiniStyle();
     for (Element e : {E::HourTens, E::Colon, E::Day, E::Saturday, E::SecondsDial, E::BottomPanel}) {
-        EXPECT_FLOAT_EQ(w.elements[e].top, mini.at(e).top);
-        EXPECT_LT(TwipsToPixels(w.elements[e].top), 284) << "covered by the emblem";
+        EXPECT_FLOAT_EQ(w.elements[e].topTwips, mini.at(e).top);
+        EXPECT_LT(TwipsToPixels(w.elements[e].topTwips), 284) << "covered by the emblem";
     }
-    EXPECT_EQ(w.elements[E::Emblem].left, 0);
+    EXPECT_EQ(w.elements[E::Emblem].leftTwips, 0);
 }
 
 TEST(Layouts, NeitherMoveTheWindowNorChangePicturesNorShowAHiddenDial) {
     MainWindowModel w;
-    w.Left = -1234;
-    w.Top = 987;
+    w.LeftTwips = -1234;
+    w.TopTwips = 987;
     w.elements.SetVisible(E::SecondsDial, false);
     w.elements.SetPicture(E::Monday, BankEntry(Bank::BrightWeekdays, 1));
     for (auto layout : {LayoutNormal, LayoutMini, LayoutEmblem, LayoutNormal}) {
         layout(w);
-        EXPECT_EQ(w.Left, -1234);
-        EXPECT_EQ(w.Top, 987);
+        EXPECT_EQ(w.LeftTwips, -1234);
+        EXPECT_EQ(w.TopTwips, 987);
         EXPECT_FALSE(w.elements[E::SecondsDial].visible);
         EXPECT_EQ(w.elements[E::Monday].picture, BankEntry(Bank::BrightWeekdays, 1));
     }
@@ -195,19 +195,19 @@ TEST(Options, BannerAndAmPmAreRelativeAndAmPmOffIsAbsolute) {
     LayoutNormal(w);
     ApplyBannerOption(w, true);
     ApplyBannerOption(w, true);
-    EXPECT_FLOAT_EQ(w.elements[E::BottomPanel].top, 4635 + 2 * 435);
+    EXPECT_FLOAT_EQ(w.elements[E::BottomPanel].topTwips, 4635 + 2 * 435);
     ApplyBannerOption(w, false);
-    EXPECT_FLOAT_EQ(w.elements[E::BottomPanel].top, 4635 + 2 * 435);
+    EXPECT_FLOAT_EQ(w.elements[E::BottomPanel].topTwips, 4635 + 2 * 435);
 
     ApplyAmPmOption(w, true);
     ApplyAmPmOption(w, true);
-    EXPECT_NEAR(w.elements[E::HourTens].left, 60 + 2 * 449.37, 0.01);
+    EXPECT_NEAR(w.elements[E::HourTens].leftTwips, 60 + 2 * 449.37, 0.01);
     ApplyAmPmOption(w, false);
     ApplyAmPmOption(w, false);
     const int standard[] = {4, 32, 60, 72, 100, 128};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(TwipsToPixels(w.elements[AmPmShifts[i]].left), standard[i]);
-    EXPECT_FLOAT_EQ(w.elements[E::AmMark].left, 12482.64f);
-    EXPECT_FLOAT_EQ(w.elements[E::PmMark].left, 12482.64f);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(TwipsToPixels(w.elements[AmPmShifts[i]].leftTwips), standard[i]);
+    EXPECT_FLOAT_EQ(w.elements[E::AmMark].leftTwips, 12482.64f);
+    EXPECT_FLOAT_EQ(w.elements[E::PmMark].leftTwips, 12482.64f);
 }
 
 }  // namespace

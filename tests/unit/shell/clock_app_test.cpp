@@ -132,7 +132,8 @@ TEST_F(ClockAppTest, TheStripsClickOpensTheDialogBelowTheClockAndOkAppliesIt) {
     OpenDialog();
     ASSERT_NE(app.Dialog(), nullptr);
     EXPECT_EQ(services.dialogShows, 1);
-    EXPECT_EQ((std::pair{app.Dialog()->Left, app.Dialog()->Top}), (std::pair{353.f * 15, (236.f + 386) * 15}));
+    EXPECT_EQ((std::pair{app.Dialog()->LeftTwips, app.Dialog()->TopTwips}),
+              (std::pair{353.f * 15, (236.f + 386) * 15}));
 
     app.DialogControlChanged(StyleButton(Style::Mini), true);
     app.DialogControlChanged(OptionBox(Option::AmPm), true);
@@ -182,16 +183,16 @@ TEST_F(ClockAppTest, APressAndAReleaseOnOkApplyAndStartNoDrag) {
         rig.app.Start();
         rig.app.OpenSettings();
         rig.app.DialogControlChanged(StyleButton(Style::Mini), true);
-        const float left = rig.app.Dialog()->Left;
+        const float left = rig.app.Dialog()->LeftTwips;
         rig.app.DialogPointerPressed(c.press);
         rig.app.DialogPointerMoved(c.release, true);
         rig.app.DialogPointerReleased(c.release);
         EXPECT_EQ(rig.app.Dialog() == nullptr, c.applies) << c.what;
         EXPECT_EQ(rig.app.CurrentSettings().DisplayMode, c.applies ? "mini" : "normal") << c.what;
         if (!c.applies) {
-            EXPECT_EQ(rig.app.Dialog()->Left, left + c.moved * 15) << c.what;
+            EXPECT_EQ(rig.app.Dialog()->LeftTwips, left + c.moved * 15) << c.what;
         }
-        EXPECT_EQ(rig.app.Drag().Dragging, 0) << c.what;
+        EXPECT_FALSE(rig.app.Drag().Dragging) << c.what;
     }
 }
 
@@ -211,7 +212,7 @@ TEST_F(ClockAppTest, ALostCaptureEndsTheDragWhereItStandsAndClicksNothing) {
         if (way.told) rig.app.PointerCaptureLost();
         rig.app.PointerMoved({600, 500}, false);
         EXPECT_EQ(rig.form.window.Place().TopLeft(), (PixelPoint{403, 256})) << way.what;
-        EXPECT_EQ(rig.app.Drag().Dragging, 0) << way.what;
+        EXPECT_FALSE(rig.app.Drag().Dragging) << way.what;
 
         const DesktopPoint strip{450, 256 + 395};
         rig.app.PointerPressed(strip);
@@ -226,12 +227,12 @@ TEST_F(ClockAppTest, ALostCaptureEndsTheDialogsDragAndItsPressOnOk) {
     constexpr DesktopPoint OnOk{353 + 260, 622 + 140};
     app.Start();
     OpenDialog();
-    const float left = app.Dialog()->Left;
+    const float left = app.Dialog()->LeftTwips;
     app.DialogPointerPressed({400, 650});
     app.DialogPointerMoved({410, 650}, true);
     app.DialogPointerCaptureLost();
     app.DialogPointerMoved({500, 650}, true);
-    EXPECT_EQ(app.Dialog()->Left, left + 10 * 15);
+    EXPECT_EQ(app.Dialog()->LeftTwips, left + 10 * 15);
     app.DialogPointerPressed(OnOk);
     app.DialogPointerCaptureLost();
     app.DialogPointerReleased(OnOk);
@@ -254,11 +255,11 @@ TEST_F(ClockAppTest, AStyleGoingOffChoosesNothingAndABoxFollowsItsCheck) {
 TEST_F(ClockAppTest, TheDialogDragsByThePointerOrGoesToTheWindowSystemLikeTheClock) {
     app.Start();
     OpenDialog();
-    const float left = app.Dialog()->Left;
+    const float left = app.Dialog()->LeftTwips;
     app.DialogPointerPressed({360, 630});
     app.DialogPointerMoved({400, 650}, true);
     app.DialogPointerReleased({400, 650});
-    EXPECT_EQ(app.Dialog()->Left, left + 40 * 15);
+    EXPECT_EQ(app.Dialog()->LeftTwips, left + 40 * 15);
     EXPECT_EQ(services.systemMoves, 0);
 
     AppRig plain(WindowPath::Native);
@@ -269,8 +270,8 @@ TEST_F(ClockAppTest, TheDialogDragsByThePointerOrGoesToTheWindowSystemLikeTheClo
     plain.app.DialogPointerMoved({410, 660}, true);
     EXPECT_EQ(plain.services.systemMoves, 1);
     EXPECT_EQ(plain.services.lastSystemMove, WindowRole::Dialog);
-    EXPECT_EQ(plain.app.Dialog()->Left, left) << "the window system moves it";
-    EXPECT_EQ(plain.app.Drag().Dragging, 0);
+    EXPECT_EQ(plain.app.Dialog()->LeftTwips, left) << "the window system moves it";
+    EXPECT_FALSE(plain.app.Drag().Dragging);
 }
 
 }  // namespace

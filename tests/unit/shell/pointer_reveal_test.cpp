@@ -21,23 +21,23 @@ protected:
 TEST_F(PointerTest, ADragMovesTheWindowByThePointersTravelFromAnyHandledControl) {
     for (PointerTarget target : {PointerTarget{Element::Emblem}, PointerTarget{Element::Day},
                                  PointerTarget{Element::Friday}, PointerTarget{}}) {
-        const float left = form.window.Left;
-        const float top = form.window.Top;
+        const float left = form.window.LeftTwips;
+        const float top = form.window.TopTwips;
         form.MouseDown(target, 100, 200);
-        EXPECT_EQ(drag.Dragging, -1);
+        EXPECT_TRUE(drag.Dragging);
         // Each move adds the pointer's offset from where it was pressed.
         form.MouseMove(target, 130, 215);
         form.MouseMove(target, 160, 230);
         form.MouseUp(target);
-        EXPECT_EQ(drag.Dragging, 0);
-        EXPECT_EQ(form.window.Left, left + 60 + 30);
-        EXPECT_EQ(form.window.Top, top + 30 + 15);
+        EXPECT_FALSE(drag.Dragging);
+        EXPECT_EQ(form.window.LeftTwips, left + 60 + 30);
+        EXPECT_EQ(form.window.TopTwips, top + 30 + 15);
     }
 }
 
 TEST_F(PointerTest, APressOnTheRevealStripStartsNoDrag) {
     form.MouseDown(Element::RevealStrip, 10, 10);
-    EXPECT_EQ(drag.Dragging, 0);
+    EXPECT_FALSE(drag.Dragging);
     form.MouseMove(Element::RevealStrip, 10, 10);
     EXPECT_FALSE(Revealed()) << "a move over the strip itself does nothing";
 }
@@ -77,10 +77,10 @@ TEST_F(PointerTest, WhileTheDialogIsVisibleMovesNeitherDragNorReveal) {
     EXPECT_EQ(services.dialogsCreated, 1);
     Ticks(301);
     form.OnStripClick();  // the dialog shows
-    const float left = form.window.Left;
+    const float left = form.window.LeftTwips;
     form.MouseDown(Element::Emblem, 0, 0);
     form.MouseMove(Element::Emblem, 50, 50);
-    EXPECT_EQ(form.window.Left, left);
+    EXPECT_EQ(form.window.LeftTwips, left);
     EXPECT_FALSE(Revealed());
     EXPECT_FALSE(services.revealTimerEnabled);
 }

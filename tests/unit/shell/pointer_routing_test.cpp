@@ -47,7 +47,7 @@ TEST_F(PointerRouting, ThePointInTwipsIsRelativeToTheControlFromTheModelsPlace) 
     EXPECT_EQ(onWindow.x, -30);
     EXPECT_EQ(onWindow.y, 15);
     // The window moved under a pointer that stayed put.
-    window.Left += 150;
+    window.LeftTwips += 150;
     EXPECT_EQ(PointIn(window, std::nullopt, At(-2, 1)).x, -180);
 }
 

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "face/system_time.h"
 #include "shell/main_form.h"
 #include "support/fakes.h"
+#include "system/system_time.h"
 
 namespace orvalen {
 namespace {

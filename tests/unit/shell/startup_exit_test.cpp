@@ -91,12 +91,12 @@ TEST(Startup, RestoresPositionFaceAndOptionsFromTheFile) {
         const MainForm& f = rig.form;
         const Settings& caseSettings = rig.settings;
 
-        EXPECT_EQ(f.window.Left, c.left) << c.name;
-        EXPECT_EQ(f.window.Top, c.top) << c.name;
+        EXPECT_EQ(f.window.LeftTwips, c.left) << c.name;
+        EXPECT_EQ(f.window.TopTwips, c.top) << c.name;
         EXPECT_TRUE(f.window.Visible) << c.name;
         EXPECT_EQ(f.window.HeightPixels(), c.heightPixels) << c.name;
         EXPECT_EQ(f.window.elements[Element::SecondsDial].visible, c.dialVisible) << c.name;
-        EXPECT_EQ(f.window.elements[Element::AmMark].left == 0, c.amPmShown) << c.name;
+        EXPECT_EQ(f.window.elements[Element::AmMark].leftTwips == 0, c.amPmShown) << c.name;
         EXPECT_EQ(caseSettings.DisplayMode, c.settings.DisplayMode) << c.name;
         EXPECT_EQ(caseSettings.BannerOption, c.settings.BannerOption) << c.name;
         EXPECT_EQ(caseSettings.DialOption, c.settings.DialOption) << c.name;
@@ -127,9 +127,9 @@ TEST(Startup, AStoredPlaceThatNoScreenShowsOpensAtTheDesignPlace) {
         rig.Start(c.file);
         const MainWindowModel& w = rig.form.window;
         if (c.kept) {
-            EXPECT_NE(w.Left, DesignLeft) << c.name;
+            EXPECT_NE(w.LeftTwips, DesignLeft) << c.name;
         } else {
-            EXPECT_EQ((std::pair{w.Left, w.Top}), (std::pair{DesignLeft, DesignTop})) << c.name;
+            EXPECT_EQ((std::pair{w.LeftTwips, w.TopTwips}), (std::pair{DesignLeft, DesignTop})) << c.name;
         }
     }
 }
@@ -158,7 +158,8 @@ TEST(Startup, BadInputEndsInADefinedFace) {
     for (const Case& c : cases) {
         Rig rig;
         rig.Start(c.bytes);
-        EXPECT_EQ((std::pair{rig.form.window.Left, rig.form.window.Top}), (std::pair{c.left, c.top})) << c.name;
+        EXPECT_EQ((std::pair{rig.form.window.LeftTwips, rig.form.window.TopTwips}), (std::pair{c.left, c.top}))
+            << c.name;
         EXPECT_EQ(rig.form.window.HeightPixels(), c.heightPixels) << c.name;
         EXPECT_EQ(rig.settings.DisplayMode, c.displayMode) << c.name;
         const std::string saved = rig.SaveAndRead();
@@ -170,7 +171,7 @@ TEST(Startup, AFolderNamedLikeTheFileIsNoFileAndASaveCannotReplaceIt) {
     Rig rig;
     rig.folder.MakeFolder("setting.dat");
     rig.Start(std::nullopt);
-    EXPECT_EQ((std::pair{rig.form.window.Left, rig.form.window.Top}), (std::pair{DesignLeft, DesignTop}));
+    EXPECT_EQ((std::pair{rig.form.window.LeftTwips, rig.form.window.TopTwips}), (std::pair{DesignLeft, DesignTop}));
     EXPECT_THROW(rig.form.SaveAndExit(), std::runtime_error);
     EXPECT_EQ(rig.folder.Names(), std::vector<std::string>{"setting.dat"});
 }
@@ -191,8 +192,8 @@ TEST_F(StartupTest, FirstRunSavesSixLinesWithTheDefaults) {
 
 TEST_F(StartupTest, SavesThePositionHalfToEvenAndOddWordsUnchanged) {
     Start("1\r\n2\r\nMini\r\nON\r\nyes\r\nOn\r\nextra\r\nlines\r\n");
-    form.window.Left = 12.5f;
-    form.window.Top = -13.5f;
+    form.window.LeftTwips = 12.5f;
+    form.window.TopTwips = -13.5f;
     EXPECT_EQ(SaveAndRead(), "12\r\n-14\r\nMini\r\nON\r\nyes\r\nOn\r\n");
 }
 
@@ -232,7 +233,7 @@ TEST(Startup, AProgramFolderTheUserCannotWriteKeepsTheSettingsInTheUsersFolder) 
 
     rig.Start("1500\r\n1500\r\nemblem\r\n");  // a default beside the program
     EXPECT_EQ(rig.settings.DisplayMode, "emblem");
-    rig.form.window.Left = 3000;
+    rig.form.window.LeftTwips = 3000;
     EXPECT_THROW(rig.form.SaveAndExit(), ProgramEnded);
     EXPECT_EQ(rig.folder.Read("setting.dat"), "1500\r\n1500\r\nemblem\r\n");
     EXPECT_EQ(rig.folder.Read("config/orvalen/setting.dat"), "3000\r\n1500\r\nemblem\r\noff\r\non\r\noff\r\n");
@@ -240,7 +241,7 @@ TEST(Startup, AProgramFolderTheUserCannotWriteKeepsTheSettingsInTheUsersFolder) 
     Rig next;
     next.services = rig.services;
     next.form.Load();
-    EXPECT_EQ(next.form.window.Left, 3000);
+    EXPECT_EQ(next.form.window.LeftTwips, 3000);
 }
 
 // An installed clock: its folder lies under an install folder, writable
@@ -261,7 +262,7 @@ TEST(Startup, AnInstalledClockStartsFromTheDefaultAndSavesOnlyToTheUsersOwnFile)
     InstalledRig rig;
     rig.folder.Write("xdg/orvalen/setting.dat", "1500\r\n-30\r\nemblem\r\non\r\n");
     rig.Start("1\r\n2\r\nmini\r\n");  // beside the program: never read
-    EXPECT_EQ((std::pair{rig.form.window.Left, rig.form.window.Top}), (std::pair{1500.f, -30.f}));
+    EXPECT_EQ((std::pair{rig.form.window.LeftTwips, rig.form.window.TopTwips}), (std::pair{1500.f, -30.f}));
     EXPECT_EQ(rig.settings.BannerOption, "on");
     EXPECT_THROW(rig.form.SaveAndExit(), ProgramEnded);
     EXPECT_EQ(rig.folder.Read("home/.config/orvalen/setting.dat"), "1500\r\n-30\r\nemblem\r\non\r\non\r\noff\r\n");
@@ -281,7 +282,7 @@ TEST(Startup, ADefaultThatCannotBeReadIsSkippedWithAWordButTheUsersOwnFileFails)
     rig.folder.MakeFolder("big/orvalen");
     rig.folder.Write("big/orvalen/setting.dat", std::string(MaxReadLines + 1, '\n'));
     rig.Start(std::nullopt);
-    EXPECT_EQ((std::pair{rig.form.window.Left, rig.form.window.Top}), (std::pair{DesignLeft, DesignTop}));
+    EXPECT_EQ((std::pair{rig.form.window.LeftTwips, rig.form.window.TopTwips}), (std::pair{DesignLeft, DesignTop}));
     ASSERT_EQ(rig.services.warnings.size(), 1u);
     EXPECT_EQ(rig.services.warnings[0], "cannot read the default settings " +
                                             rig.folder.Path("big/orvalen/setting.dat") +

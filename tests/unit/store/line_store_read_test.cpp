@@ -12,6 +12,7 @@
 #include "store/store_error.h"
 #include "support/recording_pump.h"
 #include "support/temp_folder.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 namespace {
@@ -24,7 +25,7 @@ class StoreRead : public ::testing::Test {
 protected:
     Lines Read(const std::string& path) {
         Lines lines = {"left over"};
-        ReadWriteLines(path, lines, ReadMode, NormalEncoding, {SystemFileSystem(), pump});
+        ReadWriteLines(path, lines, StoreMode::Read, {SystemFileSystem(), pump});
         return lines;
     }
 
@@ -73,7 +74,7 @@ TEST_F(StoreRead, KeepsCrLfTogetherWhereverTheFileIsCutIntoChunks) {
 TEST_F(StoreRead, MissingFileOrFolderGivesOneEmptyEntry) {
     EXPECT_EQ(Read(folder.Path("setting.dat")), Lines{""});
     EXPECT_EQ(Read(folder.Path("no-such-folder/setting.dat")), Lines{""});
-    EXPECT_EQ(CheckFileExists(folder.Path("setting.dat"), SystemFileSystem()), FileMissing);
+    EXPECT_FALSE(CheckFileExists(folder.Path("setting.dat"), SystemFileSystem()));
 }
 
 TEST_F(StoreRead, WildcardAppendsTheFilesInByteOrderOfTheirNames) {
@@ -149,10 +150,10 @@ TEST_F(StoreRead, OnlyVisibleRegularFilesMatch) {
 
     EXPECT_EQ(Read(folder.Path("*.dat")), (Lines{"through a link", "plain", "read-only"}));
     for (const char* name : {"plain.dat", "read-only.dat", "link.dat"}) {
-        EXPECT_EQ(CheckFileExists(folder.Path(name), SystemFileSystem()), FileFound) << name;
+        EXPECT_TRUE(CheckFileExists(folder.Path(name), SystemFileSystem())) << name;
     }
     for (const char* name : {".hidden.dat", "folder.dat", "pipe.dat", "dangling.dat", "folder-link.dat"}) {
-        EXPECT_EQ(CheckFileExists(folder.Path(name), SystemFileSystem()), FileMissing) << name;
+        EXPECT_FALSE(CheckFileExists(folder.Path(name), SystemFileSystem())) << name;
         EXPECT_EQ(Read(folder.Path(name)), Lines{""}) << name;
     }
 #endif
@@ -167,11 +168,11 @@ bool OwnerWrites(const std::string& path) {
 TEST_F(StoreRead, EveryModeFirstMakesTheFirstMatchOwnerWritable) {
     // Windows can name no file "*.dat", which the write mode would make.
 #ifdef _WIN32
-    const std::string_view modes[] = {ReadMode, "s_read"sv, "S_Other"sv};
+    const StoreMode modes[] = {StoreMode::Read};
 #else
-    const std::string_view modes[] = {ReadMode, WriteMode, "s_read"sv, "S_Other"sv};
+    const StoreMode modes[] = {StoreMode::Read, StoreMode::Write};
 #endif
-    for (const std::string_view mode : modes) {
+    for (const StoreMode mode : modes) {
         const testing::TempFolder files;
         for (const char* name : {"a.dat", "b.dat"}) {
             files.Write(name, "x");
@@ -179,22 +180,11 @@ TEST_F(StoreRead, EveryModeFirstMakesTheFirstMatchOwnerWritable) {
         }
         Lines lines = {"x"};
 
-        ReadWriteLines(files.Path("*.dat"), lines, mode, NormalEncoding, {SystemFileSystem(), pump});
+        ReadWriteLines(files.Path("*.dat"), lines, mode, {SystemFileSystem(), pump});
 
-        EXPECT_TRUE(OwnerWrites(files.Path("a.dat"))) << mode;
-        EXPECT_FALSE(OwnerWrites(files.Path("b.dat"))) << mode;
+        EXPECT_TRUE(OwnerWrites(files.Path("a.dat"))) << static_cast<int>(mode);
+        EXPECT_FALSE(OwnerWrites(files.Path("b.dat"))) << static_cast<int>(mode);
     }
-}
-
-TEST_F(StoreRead, AnyOtherModeLeavesListAndFilesAlone) {
-    folder.Write("setting.dat", "kept\r\n");
-    for (const std::string_view mode : {"s_read"sv, "S_READ"sv, "S_Write "sv, ""sv}) {
-        Lines lines = {"", "untouched"};
-        ReadWriteLines(folder.Path("setting.dat"), lines, mode, NormalEncoding, {SystemFileSystem(), pump});
-        EXPECT_EQ(lines, (Lines{"", "untouched"})) << '"' << mode << '"';
-        EXPECT_EQ(folder.Read("setting.dat"), "kept\r\n") << '"' << mode << '"';
-    }
-    EXPECT_EQ(pump.calls, 0);
 }
 
 TEST_F(StoreRead, StopsWithFileTooLargeAndLeavesTheListAsItWas) {
@@ -210,7 +200,7 @@ TEST_F(StoreRead, StopsWithFileTooLargeAndLeavesTheListAsItWas) {
         folder.Write("setting.dat", c.bytes);
         Lines lines = {"kept"};
         try {
-            ReadWriteLines(folder.Path("setting.dat"), lines, ReadMode, NormalEncoding, {SystemFileSystem(), pump});
+            ReadWriteLines(folder.Path("setting.dat"), lines, StoreMode::Read, {SystemFileSystem(), pump});
             ADD_FAILURE() << "too many " << c.what << " read";
         } catch (const StoreError& error) {
             EXPECT_EQ(error.path(), folder.Path("setting.dat")) << c.what;

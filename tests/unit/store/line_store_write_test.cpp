@@ -13,6 +13,7 @@
 #include "support/recording_pump.h"
 #include "support/system_reason.h"
 #include "support/temp_folder.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 namespace {
@@ -23,7 +24,7 @@ using std::string_literals::operator""s;
 class StoreWrite : public ::testing::Test {
 protected:
     void Write(Lines lines, const std::string& path) {
-        ReadWriteLines(path, lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
+        ReadWriteLines(path, lines, StoreMode::Write, {SystemFileSystem(), pump});
     }
 
     [[maybe_unused]] mode_t ModeOf(std::string_view name) const {
@@ -70,7 +71,7 @@ TEST_F(StoreWrite, WritesTheNonEmptyEntriesEachFollowedByCrLf) {
 
 TEST_F(StoreWrite, LeavesTheCallersListPacked) {
     Lines lines = {"", "a", "", "b"};
-    ReadWriteLines(folder.Path("setting.dat"), lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
+    ReadWriteLines(folder.Path("setting.dat"), lines, StoreMode::Write, {SystemFileSystem(), pump});
     EXPECT_EQ(lines, (Lines{"a", "b"}));
 }
 
@@ -80,7 +81,7 @@ TEST_F(StoreWrite, HandlersRunningMidSaveStillFindThePreviousFileWhole) {
     testing::RecordingPump watching([&] { seen.push_back(folder.Read("setting.dat")); });
     Lines lines = {"new 1", "new 2", "new 3"};
 
-    ReadWriteLines(folder.Path("setting.dat"), lines, WriteMode, NormalEncoding, {SystemFileSystem(), watching});
+    ReadWriteLines(folder.Path("setting.dat"), lines, StoreMode::Write, {SystemFileSystem(), watching});
 
     // Three entries looked at and copied back while packing, then three written.
     ASSERT_EQ(watching.calls, 9);

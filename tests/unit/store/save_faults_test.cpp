@@ -10,6 +10,7 @@
 #include "support/faulty_files.h"
 #include "support/recording_pump.h"
 #include "support/temp_folder.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 namespace {

@@ -18,6 +18,7 @@
 #include "store/file_system.h"
 #include "store/save_file.h"
 #include "support/temp_folder.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 namespace {

@@ -8,6 +8,7 @@
 #include "store/line_store.h"
 #include "support/recording_pump.h"
 #include "support/temp_folder.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 
@@ -71,12 +72,12 @@ class SettingsFile : public ::testing::Test {
 protected:
     void Save(std::int32_t left, std::int32_t top, const Settings& settings) {
         Lines lines = SettingsLines(left, top, settings);
-        ReadWriteLines(path, lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
+        ReadWriteLines(path, lines, StoreMode::Write, {SystemFileSystem(), pump});
     }
 
     Settings Load() {
         Lines lines;
-        ReadWriteLines(path, lines, ReadMode, NormalEncoding, {SystemFileSystem(), pump});
+        ReadWriteLines(path, lines, StoreMode::Read, {SystemFileSystem(), pump});
         Settings settings;
         ApplySettingsLines(lines, settings);
         return settings;

@@ -12,9 +12,10 @@
 #include "store/file_system.h"
 #include "store/line_store.h"
 #include "store/store_error.h"
-#include "store/wide_text.h"
 #include "support/recording_pump.h"
 #include "support/temp_folder.h"
+#include "system/system_files.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {
@@ -23,11 +24,11 @@ class Win32Store : public ::testing::Test {
 protected:
     Lines Read(const std::string& path) {
         Lines lines;
-        ReadWriteLines(path, lines, ReadMode, NormalEncoding, {SystemFileSystem(), pump});
+        ReadWriteLines(path, lines, StoreMode::Read, {SystemFileSystem(), pump});
         return lines;
     }
     void Write(Lines lines, const std::string& path) {
-        ReadWriteLines(path, lines, WriteMode, NormalEncoding, {SystemFileSystem(), pump});
+        ReadWriteLines(path, lines, StoreMode::Write, {SystemFileSystem(), pump});
     }
     DWORD AttributesOf(std::string_view name) const { return GetFileAttributesW(Widen(folder.Path(name)).c_str()); }
     void SetAttributes(std::string_view name, DWORD attributes) const {
@@ -65,7 +66,7 @@ TEST_F(Win32Store, HiddenAndSystemFilesAndFoldersDoNotMatch) {
     SetAttributes("read-only.dat", FILE_ATTRIBUTE_READONLY);
     folder.MakeFolder("folder.dat");
     EXPECT_EQ(Read(folder.Path("*.dat")), (Lines{"plain.dat", "read-only.dat"}));
-    EXPECT_EQ(CheckFileExists(folder.Path("hidden.dat"), SystemFileSystem()), FileMissing);
+    EXPECT_FALSE(CheckFileExists(folder.Path("hidden.dat"), SystemFileSystem()));
 }
 
 TEST_F(Win32Store, AnyFolderNameHoldsTheFile) {
@@ -148,7 +149,7 @@ TEST_F(Win32Store, AMissingFolderIsNamedInTheSystemsWords) {
         ADD_FAILURE() << "saved into a missing folder";
     } catch (const StoreError& error) {
         EXPECT_EQ(error.path(), folder.Path("missing/setting.dat"));
-        EXPECT_EQ(error.reason(), SystemMessage(ERROR_PATH_NOT_FOUND));
+        EXPECT_EQ(error.reason(), WindowsErrorText(ERROR_PATH_NOT_FOUND));
         EXPECT_FALSE(error.reason().empty());
         EXPECT_NE(error.reason().back(), '\n');
     }

@@ -10,6 +10,7 @@
 #include "shell/clock_app.h"
 #include "shell/ports.h"
 #include "support/fake_clock.h"
+#include "system/system_files.h"
 
 namespace orvalen::testing {
 
@@ -73,8 +74,9 @@ public:
     void ShowDialog() override { ++dialogShows; }
     void UnloadDialog() override { dialogExists = false; }
 
-    SettingsPlaceFacts Gather() override {
-        return {folder, folderWritable, installFolders, configHome, home, accountHome, configDirs};
+    SettingsLocationFacts Gather() override {
+        return {folder,      folderWritable, installFolders, configHome, home,
+                accountHome, configDirs,     false,          "orvalen",  "/nonexistent-xdg"};
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "store/file_system.h"
 #include "store/store_error.h"
+#include "system/system_files.h"
 
 namespace orvalen::testing {
 

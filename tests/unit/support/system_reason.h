@@ -3,7 +3,7 @@
 #include <string>
 
 #ifdef _WIN32
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 #else
 #include <cstring>
 #endif
@@ -14,7 +14,7 @@ namespace orvalen::testing {
 // error number on POSIX, Windows' own for its error code there.
 inline std::string SystemReason([[maybe_unused]] int posixError, [[maybe_unused]] unsigned long windowsError) {
 #ifdef _WIN32
-    return SystemMessage(windowsError);
+    return WindowsErrorText(windowsError);
 #else
     return std::strerror(posixError);
 #endif

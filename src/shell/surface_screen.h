@@ -13,7 +13,7 @@
 
 namespace orvalen {
 
-class SurfaceOutput final {
+class SurfaceScreen final {
 public:
     // Settles the window, where it stands now, on its output.
     void Settle(const PixelRect& window, const Screens& screens);

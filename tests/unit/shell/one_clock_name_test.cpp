@@ -1,4 +1,4 @@
-#include "shell/same_clock.h"
+#include "shell/one_clock_name.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,23 @@ namespace {
 using testing::NativePath;
 
 // Ann's clock in a folder, as the system tells of it.
-SettingsPlaceFacts In(std::string_view folder, std::string_view configHome = "") {
+SettingsLocationFacts In(std::string_view folder, std::string_view configHome = "") {
     return {NativePath(folder),
             true,
             {NativePath("/usr")},
             configHome.empty() ? "" : NativePath(configHome),
             NativePath("/home/ann"),
             NativePath("/home/ann"),
-            ""};
+            "",
+            false,
+            "orvalen",
+            "/etc/xdg"};
 }
 
-TEST(SameClock, OnePerUserAndSettingsFile) {
+TEST(OneClockName, OnePerUserAndSettingsFile) {
     struct Start {
         std::string user;
-        SettingsPlaceFacts facts;
+        SettingsLocationFacts facts;
     };
     struct Case {
         const char* name;
@@ -53,9 +56,9 @@ TEST(SameClock, OnePerUserAndSettingsFile) {
 #endif
     };
     for (const Case& c : cases) {
-        const std::string first = SameClockName(c.first.user, c.first.facts);
+        const std::string first = OneClockName(c.first.user, c.first.facts);
         EXPECT_TRUE(std::regex_match(first, std::regex("orvalen-[0-9a-f]{16}"))) << first;
-        EXPECT_EQ(first == SameClockName(c.second.user, c.second.facts), c.same) << c.name;
+        EXPECT_EQ(first == OneClockName(c.second.user, c.second.facts), c.same) << c.name;
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "face/system_time.h"
+#include "system/system_time.h"
 
 namespace orvalen {
 

@@ -1,4 +1,4 @@
-#include "shell/same_clock.h"
+#include "shell/one_clock_name.h"
 
 #include <array>
 #include <cstdint>
@@ -18,14 +18,14 @@ std::uint64_t Hash(std::string_view text, std::uint64_t hash = 14695981039346656
 
 // Where its settings are written, or, with no folder to write them in, where
 // it stands: two copies of the program are two clocks.
-std::string SettingsFile(const SettingsPlaceFacts& facts) {
-    const SettingsPlace place = WhereSettingsLive(facts, [](const std::string&) { return false; });
+std::string SettingsFile(const SettingsLocationFacts& facts) {
+    const SettingsLocation place = WhereSettingsLive(facts, [](const std::string&) { return false; });
     return ComparablePath(place.writeTo.empty() ? JoinPath(facts.programFolder, SettingsFileName) : place.writeTo);
 }
 
 }  // namespace
 
-std::string SameClockName(std::string_view user, const SettingsPlaceFacts& facts) {
+std::string OneClockName(std::string_view user, const SettingsLocationFacts& facts) {
     constexpr std::string_view Digits = "0123456789abcdef";
     std::uint64_t hash = Hash(SettingsFile(facts), Hash("\n", Hash(user)));
     std::string name = "orvalen-";

@@ -1,4 +1,4 @@
-#include "shell/window_place.h"
+#include "shell/place_keeper.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct PlaceCase {
     bool windowSystemMoves;
 };
 
-TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
+TEST(PlaceKeeper, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
     using enum Step::Kind;
     const PlaceCase cases[] = {
         {"it stands where asked", {{Ask, {100, 50}}, {FirstReport, {100, 50}}, {Report, {100, 50}}}, {100, 50}, false},
@@ -87,38 +87,38 @@ TEST(WindowPlace, TheModelTakesWhereTheWindowSystemPutsTheWindow) {
     for (const PlaceCase& c : cases) {
         MainWindowModel window;
         LayoutNormal(window);
-        WindowPlace place;
+        PlaceKeeper keeper;
         PixelRect asked;
         for (const Step& step : c.steps) {
             if (step.kind == Step::Ask) {
-                window.Left = static_cast<float>(PixelsToTwips(step.at.x));
-                window.Top = static_cast<float>(PixelsToTwips(step.at.y));
+                window.LeftTwips = static_cast<float>(PixelsToTwips(step.at.x));
+                window.TopTwips = static_cast<float>(PixelsToTwips(step.at.y));
                 asked = window.Place();
             } else {
                 const auto unanswered = step.kind == Step::Silence ? std::optional(asked) : std::nullopt;
-                place.Report(window, {step.at, step.kind == Step::FirstReport, unanswered}, OneScreen);
+                keeper.Report(window, {step.at, step.kind == Step::FirstReport, unanswered}, OneScreen);
             }
         }
         EXPECT_EQ(window.Place().TopLeft(), c.model) << c.name;
-        EXPECT_EQ(place.WindowSystemMoves(), c.windowSystemMoves) << c.name;
+        EXPECT_EQ(keeper.WindowSystemMoves(), c.windowSystemMoves) << c.name;
     }
 }
 
-TEST(WindowPlace, APlaceThatStandsKeepsItsTwipsExactly) {
+TEST(PlaceKeeper, APlaceThatStandsKeepsItsTwipsExactly) {
     MainWindowModel window;
     LayoutNormal(window);
-    window.Left = 3550;  // 236.67 pixels
-    window.Top = -7;
-    WindowPlace place;
-    place.Report(window, {{237, 0}, false, std::nullopt}, OneScreen);
-    EXPECT_EQ(window.Left, 3550);
-    EXPECT_EQ(window.Top, -7);
-    place.Report(window, {{238, 0}, false, std::nullopt}, OneScreen);
-    EXPECT_EQ(window.Left, 3570);
-    EXPECT_EQ(window.Top, 0);
+    window.LeftTwips = 3550;  // 236.67 pixels
+    window.TopTwips = -7;
+    PlaceKeeper keeper;
+    keeper.Report(window, {{237, 0}, false, std::nullopt}, OneScreen);
+    EXPECT_EQ(window.LeftTwips, 3550);
+    EXPECT_EQ(window.TopTwips, -7);
+    keeper.Report(window, {{238, 0}, false, std::nullopt}, OneScreen);
+    EXPECT_EQ(window.LeftTwips, 3570);
+    EXPECT_EQ(window.TopTwips, 0);
 }
 
-TEST(WindowPlace, AMoveIsIgnoredOnlyWhenNothingButTheWindowManagerKeptItFromItsPlace) {
+TEST(PlaceKeeper, AMoveIsIgnoredOnlyWhenNothingButTheWindowManagerKeptItFromItsPlace) {
     // The right screen has a panel of 30 pixels along its top.
     const Screens twoScreens{{{0, 0, 1280, 800}, {0, 0, 1280, 800}}, {{1280, 0, 1024, 768}, {1280, 30, 1024, 738}}};
     struct Case {
@@ -144,7 +144,7 @@ TEST(WindowPlace, AMoveIsIgnoredOnlyWhenNothingButTheWindowManagerKeptItFromItsP
 
 // A wide screen on the left and a smaller one on the right, then the right
 // one unplugged while the clock runs.
-TEST(WindowPlace, AClockThatNoScreenShowsAnyMoreGoesToItsDesignPlace) {
+TEST(PlaceKeeper, AClockThatNoScreenShowsAnyMoreGoesToItsDesignPlace) {
     struct Case {
         const char* name;
         PixelPoint at;
@@ -162,8 +162,8 @@ TEST(WindowPlace, AClockThatNoScreenShowsAnyMoreGoesToItsDesignPlace) {
         testing::FormRig rig;
         rig.services.screens = {{{0, 0, 1280, 800}, {0, 0, 1280, 800}}, {{1280, 0, 1024, 768}, {1280, 0, 1024, 768}}};
         rig.form.Load();
-        rig.form.window.Left = static_cast<float>(PixelsToTwips(c.at.x));
-        rig.form.window.Top = static_cast<float>(PixelsToTwips(c.at.y));
+        rig.form.window.LeftTwips = static_cast<float>(PixelsToTwips(c.at.x));
+        rig.form.window.TopTwips = static_cast<float>(PixelsToTwips(c.at.y));
         rig.services.screens.pop_back();
         rig.form.ScreensChanged();
         const PixelPoint expected = c.kept ? c.at : PixelPoint{353, 236};
@@ -175,7 +175,7 @@ TEST(WindowPlace, AClockThatNoScreenShowsAnyMoreGoesToItsDesignPlace) {
 // enough to be wholly on the usable area; a saved place is where the user
 // left it, whatever the screen. 1024 x 768 at 150 % is 683 x 512 of the
 // clock's pixels, at 200 % 512 x 384, each less a task bar 40 pixels high.
-TEST(WindowPlace, TheDesignPlaceKeepsTheClockOnTheUsableArea) {
+TEST(PlaceKeeper, TheDesignPlaceKeepsTheClockOnTheUsableArea) {
     struct Case {
         const char* name;
         PixelRect screen;
@@ -247,7 +247,7 @@ TEST_F(WindowSystemWordTest, ADragGoesToTheWindowSystemAtItsFirstMoveOnceMovesAr
     const PixelPoint stood = form.window.Place().TopLeft();
     form.PointerMoved({430, 330}, true);
     EXPECT_EQ(services.systemMoves, 1) << "the rest of the drag goes over";
-    EXPECT_EQ(drag.Dragging, 0);
+    EXPECT_FALSE(drag.Dragging);
     EXPECT_EQ(form.window.Place().TopLeft(), stood) << "and the program moves nothing itself";
 
     form.PointerPressed({400, 300});
@@ -261,7 +261,7 @@ TEST_F(CompositorPlacesTest, WhereTheWindowSystemDoesNotTakeTheDragTheProgramMov
     form.PointerPressed({353 + 255, 236 + 325});
     form.PointerMoved({353 + 265, 236 + 325}, true);
     EXPECT_EQ(services.systemMoves, 1);
-    EXPECT_EQ(drag.Dragging, -1);
+    EXPECT_TRUE(drag.Dragging);
     EXPECT_EQ(form.window.Place().TopLeft(), (PixelPoint{363, 236}));
 }
 
@@ -274,7 +274,7 @@ TEST_F(CompositorPlacesTest, EveryDragGoesToIt) {
     form.PointerPressed({353 + 255, 236 + 325});
     form.PointerMoved({353 + 275, 236 + 345}, true);
     EXPECT_EQ(services.systemMoves, 1);
-    EXPECT_EQ(drag.Dragging, 0);
+    EXPECT_FALSE(drag.Dragging);
 }
 
 TEST_F(CompositorPlacesTest, NoButtonHeldNothingGoesToIt) {

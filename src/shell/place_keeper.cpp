@@ -1,4 +1,4 @@
-#include "shell/window_place.h"
+#include "shell/place_keeper.h"
 
 #include <algorithm>
 
@@ -13,22 +13,22 @@ bool MoveIgnored(const PixelRect& asked, PixelPoint stood, PixelPoint reported, 
 }
 
 void PlaceAtDesign(MainWindowModel& window, const Screens& screens) {
-    window.Left = DesignWindowLeft;
-    window.Top = DesignWindowTop;
+    window.LeftTwips = DesignWindowLeft;
+    window.TopTwips = DesignWindowTop;
     const PixelRect place = window.Place();
     const Screen* screen = ScreenShowingMost(place, screens);
     if (!screen) return;
     const PixelPoint kept = KeptWithin(place, screen->available);
     if (kept == place.TopLeft()) return;
-    window.Left = static_cast<float>(PixelsToTwips(kept.x));
-    window.Top = static_cast<float>(PixelsToTwips(kept.y));
+    window.LeftTwips = static_cast<float>(PixelsToTwips(kept.x));
+    window.TopTwips = static_cast<float>(PixelsToTwips(kept.y));
 }
 
 void BringBackIfLost(MainWindowModel& window, const Screens& screens) {
     if (!AnyScreenShows(screens, window.Place())) PlaceAtDesign(window, screens);
 }
 
-void WindowPlace::Report(MainWindowModel& window, PlaceReport report, const Screens& screens) {
+void PlaceKeeper::Report(MainWindowModel& window, PlaceReport report, const Screens& screens) {
     const PixelRect asked = window.Place();
     if (report.unansweredMove && standing_ && MoveIgnored(*report.unansweredMove, *standing_, report.where, screens))
         ignoresMoves_ = true;
@@ -38,11 +38,11 @@ void WindowPlace::Report(MainWindowModel& window, PlaceReport report, const Scre
         askedAgain_ = true;
         return;
     }
-    window.Left = static_cast<float>(PixelsToTwips(report.where.x));
-    window.Top = static_cast<float>(PixelsToTwips(report.where.y));
+    window.LeftTwips = static_cast<float>(PixelsToTwips(report.where.x));
+    window.TopTwips = static_cast<float>(PixelsToTwips(report.where.y));
 }
 
-bool WindowPlace::HandDragOver(WindowSystem& windows, WindowRole window, DragValues& drag) const {
+bool PlaceKeeper::HandDragOver(WindowSystem& windows, WindowRole window, DragValues& drag) const {
     if (!WindowSystemMoves() || !windows.StartSystemMove(window)) return false;
     drag.Release();
     return true;

@@ -10,19 +10,12 @@ namespace orvalen {
 
 class FileSystem;
 
-// The folder of a configuration folder that holds the clock's settings.
-#ifdef _WIN32
-inline constexpr std::string_view UserSettingsFolderName = "Orvalen";
-#else
-inline constexpr std::string_view UserSettingsFolderName = "orvalen";
-#endif
-
 // The file an installer leaves beside the program it installed: with it the
 // copy is installed wherever it stands. Setup writes it under this name.
 inline constexpr std::string_view InstalledMarkName = "orvalen-installed.txt";
 
 // What the system says about the places the settings could live in.
-struct SettingsPlaceFacts final {
+struct SettingsLocationFacts final {
     std::string programFolder;
     bool programFolderWritable = false;
     // Where the system installs programs: /usr here (and so /usr/local).
@@ -33,10 +26,15 @@ struct SettingsPlaceFacts final {
     std::string configDirs;   // XDG_CONFIG_DIRS, folders separated by ':'; empty when unset
     // InstalledMarkName stands beside the program.
     bool installedMark = false;
+    // The system's ways: the name of the clock's folder in a configuration
+    // folder ("orvalen", "Orvalen"), and the administrators' folders where
+    // configDirs names none ("/etc/xdg"; none on Windows).
+    std::string settingsFolderName;
+    std::string systemConfigDirs;
 };
 
 // Where the settings are read at the start and written at the exit.
-struct SettingsPlace final {
+struct SettingsLocation final {
     // The user's own file, read by every rule of the store; none when there
     // is none yet.
     std::optional<std::string> readFrom;
@@ -55,7 +53,7 @@ FileExists SettingsFileExists(FileSystem& files);
 
 // Whether the program stands where the system installs programs, or where
 // an installer put it and left its mark.
-bool InstalledProgram(const SettingsPlaceFacts& facts);
+bool InstalledProgram(const SettingsLocationFacts& facts);
 
 // A copy of the program in a folder the user can write keeps its settings
 // beside itself, read and written there and nowhere else, so that a save
@@ -66,10 +64,10 @@ bool InstalledProgram(const SettingsPlaceFacts& facts);
 // home/.config). Without a file there, a copy that is not installed offers
 // the file beside itself, and then the administrator's default in the
 // XDG configuration folders (/etc/xdg when XDG_CONFIG_DIRS is unset).
-SettingsPlace WhereSettingsLive(const SettingsPlaceFacts& facts, const FileExists& exists);
+SettingsLocation WhereSettingsLive(const SettingsLocationFacts& facts, const FileExists& exists);
 
 // Makes the folder the place wants made, if any, private to the user.
 // Throws StoreError naming the folder that could not be made.
-void MakeSettingsFolder(const SettingsPlace& place, FileSystem& files);
+void MakeSettingsFolder(const SettingsLocation& place, FileSystem& files);
 
 }  // namespace orvalen

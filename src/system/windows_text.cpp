@@ -1,4 +1,4 @@
-#include "store/wide_text.h"
+#include "system/windows_text.h"
 
 #include <windows.h>
 
@@ -34,7 +34,7 @@ std::string Narrow(std::wstring_view text) {
     return narrow;
 }
 
-std::string SystemMessage(unsigned long errorCode) {
+std::string WindowsErrorText(unsigned long errorCode) {
     wchar_t* buffer = nullptr;
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,

@@ -29,10 +29,10 @@ struct PlaceReport {
     std::optional<PixelRect> unansweredMove;
 };
 
-class WindowPlace final {
+class PlaceKeeper final {
 public:
     // The windows go the path, as the platform made them.
-    explicit WindowPlace(WindowPath path = WindowPath::LeftToQt) : compositorPlaces_(CompositorPlacesWindows(path)) {}
+    explicit PlaceKeeper(WindowPath path = WindowPath::LeftToQt) : compositorPlaces_(CompositorPlacesWindows(path)) {}
 
     // Takes the report into the model. The model keeps the place it asked
     // for, so that it is asked for once more, only the first time the first

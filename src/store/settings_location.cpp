@@ -1,4 +1,4 @@
-#include "store/settings_place.h"
+#include "store/settings_location.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 namespace orvalen {
 namespace {
 
-constexpr std::string_view SystemConfigFolder = "/etc/xdg";
+// XDG's, between the folders of XDG_CONFIG_DIRS.
 constexpr char FolderListSeparator = ':';
 
 bool Within(const std::string& path, const std::string& rootPath) {
@@ -22,60 +22,66 @@ bool Within(const std::string& path, const std::string& rootPath) {
 
 // XDG ignores a relative value: it would name a different folder from every
 // working folder.
-std::optional<std::string> UserConfigFolder(const SettingsPlaceFacts& facts) {
+std::optional<std::string> UserConfigFolder(const SettingsLocationFacts& facts) {
     if (IsAbsolutePath(facts.configHome)) return facts.configHome;
     for (const std::string* home : {&facts.home, &facts.accountHome})
         if (IsAbsolutePath(*home)) return JoinPath(*home, ".config");
     return std::nullopt;
 }
 
-std::vector<std::string> AdministratorFolders(std::string_view configDirs) {
+// The absolute folders of a list; XDG ignores the others.
+std::vector<std::string> AbsoluteFolders(std::string_view list) {
     std::vector<std::string> folders;
-    while (!configDirs.empty()) {
-        const auto end = std::min(configDirs.find(FolderListSeparator), configDirs.size());
-        if (IsAbsolutePath(configDirs.substr(0, end))) folders.emplace_back(configDirs.substr(0, end));
-        configDirs.remove_prefix(std::min(end + 1, configDirs.size()));
+    while (!list.empty()) {
+        const auto end = std::min(list.find(FolderListSeparator), list.size());
+        if (IsAbsolutePath(list.substr(0, end))) folders.emplace_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
     }
-    if (folders.empty() && IsAbsolutePath(SystemConfigFolder)) folders.emplace_back(SystemConfigFolder);
     return folders;
 }
 
-std::string SettingsFileIn(const std::string& configFolder) {
-    return JoinPath(JoinPath(configFolder, UserSettingsFolderName), SettingsFileName);
+// XDG_CONFIG_DIRS, where it names a folder; else the system's own.
+std::vector<std::string> AdministratorFolders(const SettingsLocationFacts& facts) {
+    std::vector<std::string> folders = AbsoluteFolders(facts.configDirs);
+    return folders.empty() ? AbsoluteFolders(facts.systemConfigDirs) : folders;
+}
+
+std::string SettingsFileIn(const std::string& configFolder, const SettingsLocationFacts& facts) {
+    return JoinPath(JoinPath(configFolder, facts.settingsFolderName), SettingsFileName);
 }
 
 }  // namespace
 
 FileExists SettingsFileExists(FileSystem& files) {
-    return [&files](const std::string& path) { return CheckFileExists(path, files) == FileFound; };
+    return [&files](const std::string& path) { return CheckFileExists(path, files); };
 }
 
-bool InstalledProgram(const SettingsPlaceFacts& facts) {
+bool InstalledProgram(const SettingsLocationFacts& facts) {
     return facts.installedMark ||
            std::any_of(facts.installFolders.begin(), facts.installFolders.end(),
                        [&](const std::string& root) { return Within(facts.programFolder, root); });
 }
 
-SettingsPlace WhereSettingsLive(const SettingsPlaceFacts& facts, const FileExists& exists) {
+SettingsLocation WhereSettingsLive(const SettingsLocationFacts& facts, const FileExists& exists) {
     const std::string besideProgram = JoinPath(facts.programFolder, SettingsFileName);
     const bool installed = InstalledProgram(facts);
     const std::optional<std::string> configFolder = UserConfigFolder(facts);
     if (!installed && (facts.programFolderWritable || !configFolder)) {
         return {exists(besideProgram) ? std::optional(besideProgram) : std::nullopt, {}, besideProgram, std::nullopt};
     }
-    SettingsPlace place;
+    SettingsLocation place;
     if (configFolder) {
-        place.folderToMake = JoinPath(*configFolder, UserSettingsFolderName);
-        place.writeTo = SettingsFileIn(*configFolder);
+        place.folderToMake = JoinPath(*configFolder, facts.settingsFolderName);
+        place.writeTo = SettingsFileIn(*configFolder, facts);
         if (exists(place.writeTo)) place.readFrom = place.writeTo;
     }
     if (!installed) place.defaults.push_back(besideProgram);
-    for (const std::string& folder : AdministratorFolders(facts.configDirs))
-        place.defaults.push_back(SettingsFileIn(folder));
+    for (const std::string& folder : AdministratorFolders(facts))
+        place.defaults.push_back(SettingsFileIn(folder, facts));
     return place;
 }
 
-void MakeSettingsFolder(const SettingsPlace& place, FileSystem& files) {
+void MakeSettingsFolder(const SettingsLocation& place, FileSystem& files) {
     if (!place.folderToMake) return;
     const std::string& folder = *place.folderToMake;
     // Every missing folder on the way, as XDG asks, each private to the user;

@@ -1,7 +1,7 @@
 #pragma once
 
 // One clock per user and settings file: the first start locks a file and
-// listens on a local socket, both named by the core's SameClockName in the
+// listens on a local socket, both named by the core's OneClockName in the
 // user's runtime folder; a later start finds the lock held, asks the running
 // clock over the socket to show itself, and ends. The lock is the kernel's
 // (flock), so it goes with the process however it ends, and a dead clock's
@@ -17,12 +17,12 @@
 
 namespace orvalen {
 
-class SingleClock final : public QObject {
+class OneClock final : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleClock(const QString& name);
-    ~SingleClock() override;
+    explicit OneClock(const QString& name);
+    ~OneClock() override;
 
     // True for the first clock of the name, which then holds it until it
     // ends; true too where no lock can be made (no runtime folder), for a
@@ -37,7 +37,7 @@ signals:
     void showAsked();
 
 private:
-    SingleClock(const QDir& folder, const QString& name);
+    OneClock(const QDir& folder, const QString& name);
     void Listen();
     void Accept();
 

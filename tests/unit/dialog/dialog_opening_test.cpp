@@ -1,4 +1,4 @@
-#include "dialog/dialog_place.h"
+#include "dialog/dialog_opening.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ Screen Plain(int left, int top, int width, int height) {
     return {{left, top, width, height}, {left, top, width, height}};
 }
 
-TEST(DialogPlace, BelowTheClockAndOnlyAsFarOntoItsScreenAsNeeded) {
+TEST(DialogOpensAt, BelowTheClockAndOnlyAsFarOntoItsScreenAsNeeded) {
     const Screen laptop = Plain(0, 0, 1280, 800);
     const Screen right = Plain(1280, 0, 1920, 1080);
     // A screen whose top 32 and bottom 48 rows belong to panels.
@@ -39,7 +39,7 @@ TEST(DialogPlace, BelowTheClockAndOnlyAsFarOntoItsScreenAsNeeded) {
         {"no screens known: just below", {5000, 5000, 283, 386}, {}, {5000, 5386}},
         {"a screen smaller than the dialog keeps its corner on it", {0, 0, 283, 90}, {Plain(0, 0, 200, 100)}, {0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(DialogPlace(c.clock, Width, Height, c.screens), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(DialogOpensAt(c.clock, Width, Height, c.screens), c.expected) << c.name;
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
-#include "face/system_clock.h"
+#include "face/local_seconds.h"
 
 namespace orvalen {
 
-WallTime SystemClock::WallNow() { return SystemWallTime(); }
-
-LocalDateTime SystemClock::At(WallTime wall) {
+LocalDateTime LocalSeconds::At(WallTime wall) {
     const std::time_t second = std::chrono::floor<std::chrono::seconds>(wall).count();
     if (second != second_) {
-        local_ = LocalDateTimeAt(second);
+        local_ = convert_(second);
         second_ = second;
     }
     return local_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/settings_place.h"
+#include "store/settings_location.h"
 
 namespace orvalen {
 
@@ -14,6 +14,6 @@ namespace orvalen {
 // the same user and settings file, another for any other. Short, and made of
 // letters, digits and '-' alone, so that it can name a lock file, a local
 // socket or a named mutex.
-std::string SameClockName(std::string_view user, const SettingsPlaceFacts& facts);
+std::string OneClockName(std::string_view user, const SettingsLocationFacts& facts);
 
 }  // namespace orvalen

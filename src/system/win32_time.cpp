@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "face/system_time.h"
+#include "system/system_time.h"
 
 namespace orvalen {
 namespace {

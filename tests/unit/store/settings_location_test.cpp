@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "store/file_system.h"
-#include "store/settings_place.h"
+#include "store/settings_location.h"
 #include "store/store_error.h"
 #include "support/system_reason.h"
 #include "support/temp_folder.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 namespace {
@@ -26,23 +27,23 @@ constexpr const char* SystemDefault = "/etc/xdg/orvalen/setting.dat";
 
 struct PlaceCase {
     const char* name;
-    SettingsPlaceFacts facts;
+    SettingsLocationFacts facts;
     std::set<std::string> existing;
-    SettingsPlace expected;
+    SettingsLocation expected;
 };
 
 // Ann's clock: a copy in /opt/clock, her home, nothing else set.
-[[maybe_unused]] SettingsPlaceFacts Ann(bool writable, std::string folder = Program) {
-    return {std::move(folder), writable, {"/usr"}, "", Home, Home, ""};
+[[maybe_unused]] SettingsLocationFacts Ann(bool writable, std::string folder = Program) {
+    return {std::move(folder), writable, {"/usr"}, "", Home, Home, "", false, "orvalen", "/etc/xdg"};
 }
 
-SettingsPlaceFacts With(SettingsPlaceFacts facts, std::string SettingsPlaceFacts::*field, std::string value) {
+SettingsLocationFacts With(SettingsLocationFacts facts, std::string SettingsLocationFacts::*field, std::string value) {
     facts.*field = std::move(value);
     return facts;
 }
 
 // The same copy, with the mark an installer leaves beside what it installed.
-SettingsPlaceFacts Marked(SettingsPlaceFacts facts) {
+SettingsLocationFacts Marked(SettingsLocationFacts facts) {
     facts.installedMark = true;
     return facts;
 }
@@ -51,7 +52,7 @@ template <std::size_t N>
 void ExpectPlaces(const PlaceCase (&cases)[N]) {
     for (const PlaceCase& c : cases) {
         const auto exists = [&c](const std::string& path) { return c.existing.contains(path); };
-        const SettingsPlace place = WhereSettingsLive(c.facts, exists);
+        const SettingsLocation place = WhereSettingsLive(c.facts, exists);
         EXPECT_EQ(place.readFrom, c.expected.readFrom) << c.name;
         EXPECT_EQ(place.defaults, c.expected.defaults) << c.name;
         EXPECT_EQ(place.writeTo, c.expected.writeTo) << c.name;
@@ -62,11 +63,11 @@ void ExpectPlaces(const PlaceCase (&cases)[N]) {
 const std::vector<std::string> BesideThenSystem = {Beside, SystemDefault};
 const std::vector<std::string> System = {SystemDefault};
 
-TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
+TEST(SettingsLocation, FollowsTheProgramFolderAndTheUsersFolders) {
 #ifdef _WIN32
     GTEST_SKIP() << "the folders of POSIX systems and XDG; Windows' have a table of their own";
 #else
-    using F = SettingsPlaceFacts;
+    using F = SettingsLocationFacts;
     const PlaceCase cases[] = {
         {"writable, no file", Ann(true), {}, {std::nullopt, {}, Beside, std::nullopt}},
         {"writable, a file beside", Ann(true), {Beside}, {Beside, {}, Beside, std::nullopt}},
@@ -152,20 +153,23 @@ TEST(SettingsPlace, FollowsTheProgramFolderAndTheUsersFolders) {
 }
 
 // Ann's clock on Windows: its folder, and hers as Windows names them.
-[[maybe_unused]] SettingsPlaceFacts OnWindows(bool writable, std::string folder) {
+[[maybe_unused]] SettingsLocationFacts OnWindows(bool writable, std::string folder) {
     return {std::move(folder),
             writable,
             {"C:\\Program Files", "C:\\Program Files (x86)", "C:\\Users\\ann\\AppData\\Local\\Programs"},
             "C:\\Users\\ann\\AppData\\Roaming",
             "",
             "",
+            "",
+            false,
+            "Orvalen",
             ""};
 }
 
 // A portable copy keeps its file beside itself while it can; an installed
 // one, or one in a folder it cannot write, in the user's roaming
 // application data.
-TEST(SettingsPlace, OnWindowsBesideAPortableCopyOrInTheUsersAppData) {
+TEST(SettingsLocation, OnWindowsBesideAPortableCopyOrInTheUsersAppData) {
 #ifndef _WIN32
     GTEST_SKIP() << "Windows' folders, with its separator";
 #else
@@ -224,14 +228,14 @@ TEST(SettingsPlace, OnWindowsBesideAPortableCopyOrInTheUsersAppData) {
          {},
          {std::nullopt, {}, "C:\\Program Files2\\Orvalen\\setting.dat", std::nullopt}},
         {"the user's folders on a server",
-         With(OnWindows(true, installed), &SettingsPlaceFacts::configHome, "\\\\srv\\users\\ann\\Roaming"),
+         With(OnWindows(true, installed), &SettingsLocationFacts::configHome, "\\\\srv\\users\\ann\\Roaming"),
          {},
          {std::nullopt,
           {},
           "\\\\srv\\users\\ann\\Roaming\\Orvalen\\setting.dat",
           "\\\\srv\\users\\ann\\Roaming\\Orvalen"}},
         {"installed, no application data folder",
-         With(OnWindows(true, installed), &SettingsPlaceFacts::configHome, ""),
+         With(OnWindows(true, installed), &SettingsLocationFacts::configHome, ""),
          {},
          {std::nullopt, {}, "", std::nullopt}},
     };
@@ -241,9 +245,18 @@ TEST(SettingsPlace, OnWindowsBesideAPortableCopyOrInTheUsersAppData) {
 
 FileExists Exists() { return SettingsFileExists(SystemFileSystem()); }
 
-TEST(SettingsPlace, OnlyARegularFileCountsAsThere) {
+// The facts as this system's platform gathers them.
+SettingsLocationFacts SystemFacts(std::string program, bool writable, std::string configHome) {
+#ifdef _WIN32
+    return {std::move(program), writable, {}, std::move(configHome), "", "", "", false, "Orvalen", ""};
+#else
+    return {std::move(program), writable, {}, std::move(configHome), "", "", "", false, "orvalen", "/etc/xdg"};
+#endif
+}
+
+TEST(SettingsLocation, OnlyARegularFileCountsAsThere) {
     testing::TempFolder folder;
-    const SettingsPlaceFacts facts{folder.Path("program"), true, {}, folder.Path("config"), "", "", ""};
+    const SettingsLocationFacts facts = SystemFacts(folder.Path("program"), true, folder.Path("config"));
     folder.MakeFolder("program/setting.dat");
     EXPECT_EQ(WhereSettingsLive(facts, Exists()).readFrom, std::nullopt);
     std::filesystem::remove(folder.Path("program/setting.dat"));
@@ -257,14 +270,15 @@ TEST(SettingsPlace, OnlyARegularFileCountsAsThere) {
     return status.st_mode & 07777;
 }
 
-TEST(SettingsPlace, TheFirstSaveMakesTheMissingFoldersPrivate) {
+TEST(SettingsLocation, TheFirstSaveMakesTheMissingFoldersPrivate) {
 #ifdef _WIN32
     GTEST_SKIP() << "folder modes are POSIX's";
 #else
     testing::TempFolder folder;
     ASSERT_EQ(mkdir(folder.Path("home").c_str(), 0755), 0);
-    const SettingsPlace place =
-        WhereSettingsLive({"/nonexistent", false, {}, "", folder.Path("home"), "", ""}, Exists());
+    SettingsLocationFacts facts = SystemFacts("/nonexistent", false, "");
+    facts.home = folder.Path("home");
+    const SettingsLocation place = WhereSettingsLive(facts, Exists());
     ASSERT_EQ(place.folderToMake, folder.Path("home/.config/orvalen"));
     MakeSettingsFolder(place, SystemFileSystem());
     EXPECT_EQ(ModeOf(folder.Path("home/.config")), 0700u);
@@ -279,14 +293,14 @@ TEST(SettingsPlace, TheFirstSaveMakesTheMissingFoldersPrivate) {
 }
 
 // From below the drive, which is there and cannot be made.
-TEST(SettingsPlace, TheFirstSaveMakesEveryMissingFolder) {
+TEST(SettingsLocation, TheFirstSaveMakesEveryMissingFolder) {
     testing::TempFolder folder;
-    SettingsPlaceFacts facts{folder.Path("program"), false, {}, folder.Path("profile/Roaming"), "", "", ""};
+    SettingsLocationFacts facts = SystemFacts(folder.Path("program"), false, folder.Path("profile/Roaming"));
 #ifndef _WIN32
     facts.configHome = "";
     facts.home = folder.Path("profile/Roaming");
 #endif
-    const SettingsPlace place = WhereSettingsLive(facts, Exists());
+    const SettingsLocation place = WhereSettingsLive(facts, Exists());
     ASSERT_TRUE(place.folderToMake);
     MakeSettingsFolder(place, SystemFileSystem());
     EXPECT_TRUE(std::filesystem::is_directory(*place.folderToMake)) << *place.folderToMake;
@@ -294,24 +308,25 @@ TEST(SettingsPlace, TheFirstSaveMakesEveryMissingFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(*place.folderToMake)) << "made again";
 }
 
-TEST(SettingsPlace, AFolderThatCannotBeMadeIsNamedWithTheReason) {
+TEST(SettingsLocation, AFolderThatCannotBeMadeIsNamedWithTheReason) {
     testing::TempFolder folder;
     folder.Write("config", "a file where the folder should be");
-    const SettingsPlace place =
-        WhereSettingsLive({"/nonexistent", false, {}, folder.Path("config"), "", "", ""}, Exists());
+    const SettingsLocationFacts facts = SystemFacts("/nonexistent", false, folder.Path("config"));
+    const SettingsLocation place = WhereSettingsLive(facts, Exists());
     try {
         MakeSettingsFolder(place, SystemFileSystem());
         ADD_FAILURE() << "made " << *place.folderToMake;
     } catch (const StoreError& error) {
-        EXPECT_EQ(error.path(), folder.Path("config/" + std::string(UserSettingsFolderName)));
+        EXPECT_EQ(error.path(), folder.Path("config/" + facts.settingsFolderName));
         EXPECT_EQ(error.reason(), testing::SystemReason(ENOTDIR, testing::WindowsPathNotFound));
     }
 }
 
-TEST(SettingsPlace, BesideTheProgramNothingIsMade) {
+TEST(SettingsLocation, BesideTheProgramNothingIsMade) {
     testing::TempFolder folder;
-    MakeSettingsFolder(WhereSettingsLive({folder.Path("missing"), true, {}, "", folder.Path(""), "", ""}, Exists()),
-                       SystemFileSystem());
+    SettingsLocationFacts facts = SystemFacts(folder.Path("missing"), true, "");
+    facts.home = folder.Path("");
+    MakeSettingsFolder(WhereSettingsLive(facts, Exists()), SystemFileSystem());
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "store/file_system.h"
 #include "store/store_error.h"
+#include "system/system_files.h"
 
 namespace orvalen {
 namespace {

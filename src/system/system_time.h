@@ -1,7 +1,6 @@
 #pragma once
 
-// The system's clock and its conversion of an instant to local time: one
-// implementation for each system (POSIX, Win32).
+// The system's clock and its conversion of an instant to local time.
 
 #include <ctime>
 

@@ -7,9 +7,9 @@
 #include <random>
 #include <utility>
 
-#include "store/file_system.h"
 #include "store/store_error.h"
-#include "store/wide_text.h"
+#include "system/system_files.h"
+#include "system/windows_text.h"
 
 namespace orvalen {
 namespace {
@@ -29,8 +29,8 @@ constexpr DWORD HeldRetryMs = 50;
 bool HeldByAnother(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
 
 [[noreturn]] void Fail(const std::string& path, DWORD error = GetLastError()) {
-    if (HeldByAnother(error)) throw StoreError(path, "another program has it open (" + SystemMessage(error) + ")");
-    throw StoreError(path, SystemMessage(error));
+    if (HeldByAnother(error)) throw StoreError(path, "another program has it open (" + WindowsErrorText(error) + ")");
+    throw StoreError(path, WindowsErrorText(error));
 }
 
 // Runs attempt, which answers whether it succeeded, again while it fails

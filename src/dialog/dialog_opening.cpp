@@ -1,8 +1,8 @@
-#include "dialog/dialog_place.h"
+#include "dialog/dialog_opening.h"
 
 namespace orvalen {
 
-PixelPoint DialogPlace(const PixelRect& clock, int width, int height, const Screens& screens) {
+PixelPoint DialogOpensAt(const PixelRect& clock, int width, int height, const Screens& screens) {
     const PixelRect below{clock.left, clock.Bottom(), width, height};
     const Screen* screen = ScreenShowingMost(clock, screens);
     return screen ? KeptWithin(below, screen->available) : below.TopLeft();

@@ -10,6 +10,6 @@ namespace orvalen {
 // wholly on the screen that shows most of the clock (the primary screen
 // when none shows any of it). A dialog larger than that screen keeps its
 // top-left corner on it.
-PixelPoint DialogPlace(const PixelRect& clock, int width, int height, const Screens& screens);
+PixelPoint DialogOpensAt(const PixelRect& clock, int width, int height, const Screens& screens);
 
 }  // namespace orvalen

@@ -1,4 +1,4 @@
-#include "platform/single_clock.h"
+#include "platform/one_clock.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -43,19 +43,19 @@ int RemainingMs(const QDeadlineTimer& deadline) { return static_cast<int>(deadli
 
 }  // namespace
 
-SingleClock::SingleClock(const QString& name) : SingleClock(RuntimeFolder(), name) {}
+OneClock::OneClock(const QString& name) : OneClock(RuntimeFolder(), name) {}
 
-SingleClock::SingleClock(const QDir& folder, const QString& name)
+OneClock::OneClock(const QDir& folder, const QString& name)
     : socketPath_(QFile::encodeName(folder.filePath(name + QStringLiteral(".socket")))),
       lockPath_(QFile::encodeName(folder.filePath(name + QStringLiteral(".lock")))) {}
 
-SingleClock::~SingleClock() {
+OneClock::~OneClock() {
     notifier_.reset();
     if (listening_ >= 0) close(listening_);
     if (lock_ >= 0) close(lock_);
 }
 
-bool SingleClock::TakeOver() {
+bool OneClock::TakeOver() {
     lock_ = open(lockPath_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lock_ < 0) return true;
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
@@ -64,7 +64,7 @@ bool SingleClock::TakeOver() {
 }
 
 // A clock that cannot listen still runs; only a second start cannot find it.
-void SingleClock::Listen() {
+void OneClock::Listen() {
     const std::optional<sockaddr_un> address = AddressOf(socketPath_);
     if (!address) return;
     // Whatever is there is a dead clock's: the lock is this one's.
@@ -77,12 +77,12 @@ void SingleClock::Listen() {
         return;
     }
     notifier_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleClock::Accept);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &OneClock::Accept);
 }
 
 // The request is one short line, written at once after the connection: read
 // without waiting, then hung up, which tells the asker it was heard.
-void SingleClock::Accept() {
+void OneClock::Accept() {
     const int connection = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (connection < 0) return;
     pollfd readable{connection, POLLIN, 0};
@@ -93,7 +93,7 @@ void SingleClock::Accept() {
     if (heard) emit showAsked();
 }
 
-bool SingleClock::AskToShow() {
+bool OneClock::AskToShow() {
     const std::optional<sockaddr_un> address = AddressOf(socketPath_);
     if (!address) return false;
     const QDeadlineTimer deadline(AnswerWaitMs);

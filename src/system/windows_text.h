@@ -1,8 +1,8 @@
 #pragma once
 
 // Windows speaks UTF-16 at every call; the clock keeps UTF-8 inside. The
-// store's Win32 file system and the Win32 platform convert at the boundary
-// with these.
+// Win32 file system and the Win32 platform convert at the boundary with
+// these.
 
 #include <string>
 #include <string_view>
@@ -14,8 +14,8 @@ namespace orvalen {
 std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
 
-// The system's words for a Windows error code (GetLastError), without the
+// Windows' words for one of its error codes (GetLastError), without the
 // closing line end.
-std::string SystemMessage(unsigned long errorCode);
+std::string WindowsErrorText(unsigned long errorCode);
 
 }  // namespace orvalen
