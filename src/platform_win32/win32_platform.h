@@ -54,7 +54,10 @@ public:
 private:
     bool SystemMessage(UINT message, WPARAM w, LPARAM l);
     void ReadMonitors();
+    // Every message waiting, then.
     void RunMessages();
+    // One message, if one is waiting: false when none was.
+    bool RunMessage();
     HWND Window(WindowRole window) const;
 
     SystemClock clock_;
@@ -68,7 +71,8 @@ private:
     // message loop next runs.
     std::vector<std::unique_ptr<SettingsDialog>> retired_;
     ClockTimer clockTimer_;
-    ULONGLONG lastPump_ = 0;
+    // The tick of the system's clock when the queue was last looked at.
+    ULONGLONG lastLook_ = 0;
 };
 
 }  // namespace orvalen
