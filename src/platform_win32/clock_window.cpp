@@ -1,5 +1,6 @@
 #include "platform_win32/clock_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/words.h"
@@ -93,8 +94,11 @@ void ClockWindow::Place(const PixelRect& model) {
         const PixelPoint at = desktop_.ToDevice(model);
         const PixelRect place{at.x, at.y, scale_.ToDevice(model.width), scale_.ToDevice(model.height)};
         if (!request_.Ask(place)) return;
-        if (place.width != canvasSize_.width || place.height != canvasSize_.height)
-            ResizeCanvas(place.width, place.height);
+        // The canvas only grows at a scale: every change is drawn on it, out
+        // of sight too, so the strip going in and out again draws nothing
+        // but what changed.
+        if (place.width > canvasSize_.width || place.height > canvasSize_.height)
+            ResizeCanvas(std::max(place.width, canvasSize_.width), std::max(place.height, canvasSize_.height));
         SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
         Adopt(DeviceScale::ForDpi(GetDpiForWindow(window_)));

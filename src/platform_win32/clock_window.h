@@ -72,7 +72,8 @@ private:
     const ScaledDesktop& desktop_;
     DeviceScale scale_;
     HWND window_ = nullptr;
-    // The face as the screen shows it, in device pixels.
+    // The face as the screen shows it, in device pixels: the largest the
+    // window has been at this scale.
     HDC canvas_ = nullptr;
     HBITMAP canvasBitmap_ = nullptr;
     HGDIOBJ canvasOld_ = nullptr;
