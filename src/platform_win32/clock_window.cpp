@@ -1,5 +1,6 @@
 #include "platform_win32/clock_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/words.h"
@@ -26,8 +27,8 @@ KeyPress PressOf(WPARAM key) {
 }  // namespace
 
 ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const ScaledDesktop& desktop,
-                         const std::wstring& className, SystemMessages systemMessages)
-    : app_(app), systemMessages_(std::move(systemMessages)), model_(app.ClockModel()), pictures_(pictures),
+                         const std::wstring& className, ProgramMessages programMessages)
+    : app_(app), programMessages_(std::move(programMessages)), model_(app.ClockModel()), pictures_(pictures),
       desktop_(desktop), canvas_(CreateCompatibleDC(nullptr)), frame_(model_.elements) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -67,7 +68,7 @@ void ClockWindow::Present() {
     const std::span<const PixelRect> changed = frame_.Take(model_.elements);
     const PixelRect model = model_.Place();
     const bool showing = model_.Visible && !model.IsEmpty();
-    if (showing) Place(model);
+    if (showing) StandAt(model);
     // Shown without taking the keyboard from the window the user types in.
     if (showing != static_cast<bool>(IsWindowVisible(window_)))
         ShowWindow(window_, showing ? SW_SHOWNOACTIVATE : SW_HIDE);
@@ -87,14 +88,17 @@ void ClockWindow::Present() {
 // Where the monitors put the model's place, at the scale Windows then gives
 // the window: a move onto a monitor of another scale is made again at that
 // scale.
-void ClockWindow::Place(const PixelRect& model) {
+void ClockWindow::StandAt(const PixelRect& model) {
     constexpr int ScalesTried = 2;
     for (int tries = 0; tries < ScalesTried; ++tries) {
         const PixelPoint at = desktop_.ToDevice(model);
         const PixelRect place{at.x, at.y, scale_.ToDevice(model.width), scale_.ToDevice(model.height)};
         if (!request_.Ask(place)) return;
-        if (place.width != canvasSize_.width || place.height != canvasSize_.height)
-            ResizeCanvas(place.width, place.height);
+        // The canvas only grows at a scale: every change is drawn on it, out
+        // of sight too, so the strip going in and out again draws nothing
+        // but what changed.
+        if (place.width > canvasSize_.width || place.height > canvasSize_.height)
+            ResizeCanvas(std::max(place.width, canvasSize_.width), std::max(place.height, canvasSize_.height));
         SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
         Adopt(DeviceScale::ForDpi(GetDpiForWindow(window_)));
@@ -178,7 +182,7 @@ void ClockWindow::StandsAt(int x, int y) {
 // It goes where Windows suggests, at the new scale: there it stays under
 // the pointer of a drag onto the other monitor.
 void ClockWindow::DpiChanged(UINT message, WPARAM w, LPARAM l) {
-    systemMessages_(message, w, l);
+    programMessages_(message, w, l);
     Adopt(DeviceScale::ForDpi(HIWORD(w)));
     const RECT& suggested = *reinterpret_cast<const RECT*>(l);
     const PixelRect place{suggested.left, suggested.top, suggested.right - suggested.left,
@@ -249,7 +253,7 @@ LRESULT ClockWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
         case WM_ERASEBKGND: return 1;
         case WM_CLOSE: app_.ClosedByWindowSystem(); return 0;
         default:
-            if (systemMessages_(message, w, l)) return 0;
+            if (programMessages_(message, w, l)) return 0;
             return DefWindowProcW(window_, message, w, l);
     }
 }

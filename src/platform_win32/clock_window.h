@@ -26,12 +26,12 @@ class ClockWindow final {
 public:
     // The messages the program as a whole answers (the clock was set, a
     // second start asks to see the clock...); true when one was answered.
-    using SystemMessages = std::function<bool(UINT message, WPARAM w, LPARAM l)>;
+    using ProgramMessages = std::function<bool(UINT message, WPARAM w, LPARAM l)>;
 
     // className names this clock alone, so that a second start finds it.
     // The desktop is the platform's, kept up to date with the monitors.
     ClockWindow(ClockApp& app, const PictureSet& pictures, const ScaledDesktop& desktop, const std::wstring& className,
-                SystemMessages systemMessages);
+                ProgramMessages programMessages);
     ClockWindow(const ClockWindow&) = delete;
     ClockWindow& operator=(const ClockWindow&) = delete;
     ~ClockWindow();
@@ -53,7 +53,7 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
-    void Place(const PixelRect& model);
+    void StandAt(const PixelRect& model);
     void Adopt(DeviceScale scale);
     void Compose(const PixelRect& rect);
     void ResizeCanvas(int width, int height);
@@ -67,13 +67,14 @@ private:
     void Act(WPARAM action);
 
     ClockApp& app_;
-    SystemMessages systemMessages_;
+    ProgramMessages programMessages_;
     const MainWindowModel& model_;
     const PictureSet& pictures_;
     const ScaledDesktop& desktop_;
     DeviceScale scale_;
     HWND window_ = nullptr;
-    // The face as the screen shows it, in device pixels.
+    // The face as the screen shows it, in device pixels: the largest the
+    // window has been at this scale.
     HDC canvas_ = nullptr;
     HBITMAP canvasBitmap_ = nullptr;
     HGDIOBJ canvasOld_ = nullptr;

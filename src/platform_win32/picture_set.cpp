@@ -59,6 +59,8 @@ PictureSet::PictureSet() : source_(CreateCompatibleDC(nullptr)) {
     }
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory_))))
         throw std::runtime_error("Windows' imaging component is missing: the pictures cannot be shown.");
+    if (FAILED(CoGetClassObject(CLSID_WICPngDecoder, CLSCTX_INPROC_SERVER, nullptr, IID_PPV_ARGS(&pngDecoders_))))
+        pngDecoders_ = nullptr;
 }
 
 PictureSet::~PictureSet() {
@@ -66,7 +68,20 @@ PictureSet::~PictureSet() {
         for (const Decoded& picture : density)
             if (picture.bitmap) DeleteObject(picture.bitmap);
     DeleteDC(source_);
+    if (pngDecoders_) pngDecoders_->Release();
     factory_->Release();
+}
+
+// Every picture is a PNG. Finding its decoder by the data, as the factory
+// does, reads the list of every decoder from the registry for each picture:
+// under Wine some twenty round trips to its server, for each new frame of
+// the seconds dial in the clock's first minute.
+HRESULT PictureSet::MakeDecoder(IWICStream* stream, IWICBitmapDecoder** decoder) const {
+    if (!pngDecoders_)
+        return factory_->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, decoder);
+    const HRESULT made = pngDecoders_->CreateInstance(nullptr, IID_PPV_ARGS(decoder));
+    if (FAILED(made)) return made;
+    return (*decoder)->Initialize(stream, WICDecodeMetadataCacheOnDemand);
 }
 
 const PictureSet::Decoded& PictureSet::Get(PictureId id, int density) const {
@@ -85,8 +100,8 @@ const PictureSet::Decoded& PictureSet::Get(PictureId id, int density) const {
     const bool decoded =
         SUCCEEDED(factory_->CreateStream(&stream.p)) &&
         SUCCEEDED(stream.p->InitializeFromMemory(const_cast<BYTE*>(png.data()), static_cast<DWORD>(png.size()))) &&
-        SUCCEEDED(factory_->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder.p)) &&
-        SUCCEEDED(decoder.p->GetFrame(0, &frame.p)) && SUCCEEDED(factory_->CreateFormatConverter(&converter.p)) &&
+        SUCCEEDED(MakeDecoder(stream.p, &decoder.p)) && SUCCEEDED(decoder.p->GetFrame(0, &frame.p)) &&
+        SUCCEEDED(factory_->CreateFormatConverter(&converter.p)) &&
         SUCCEEDED(converter.p->Initialize(frame.p, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
                                           WICBitmapPaletteTypeCustom)) &&
         SUCCEEDED(converter.p->GetSize(&width, &height));

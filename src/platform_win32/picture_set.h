@@ -42,8 +42,12 @@ private:
     };
 
     const Decoded& Get(PictureId id, int density) const;
+    HRESULT MakeDecoder(IWICStream* stream, IWICBitmapDecoder** decoder) const;
 
     IWICImagingFactory* factory_ = nullptr;
+    // The PNG decoder's class, asked for once; none where Windows has no
+    // such class, and the factory finds the decoder by the data instead.
+    IClassFactory* pngDecoders_ = nullptr;
     HDC source_;
     // At 1x, then at 2x.
     mutable std::array<std::vector<Decoded>, 2> decoded_;

@@ -114,9 +114,15 @@ LRESULT CALLBACK SettingsDialog::Procedure(HWND window, UINT message, WPARAM w, 
     return self ? self->OnMessage(message, w, l) : DefWindowProcW(window, message, w, l);
 }
 
-// Moved only when the form's place changed: a hidden dialog, made when the
-// pointer first moved over the clock, costs nothing after.
+// A hidden dialog, made when the pointer first moved over the clock, costs
+// nothing after: it goes to its place when it shows, not with every step of
+// a drag of the clock it would open below.
 void SettingsDialog::Present() {
+    if (IsWindowVisible(window_)) Place();
+}
+
+// Moved only when the form's place changed.
+void SettingsDialog::Place() {
     const SettingsForm* form = app_.Dialog();
     if (!form) return;
     const PixelPoint at = desktop_.ToDevice(form->Place());
@@ -126,7 +132,7 @@ void SettingsDialog::Present() {
 }
 
 void SettingsDialog::Show() {
-    Present();
+    Place();
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     SetFocus(focus_);

@@ -33,7 +33,7 @@ public:
 
     HWND Hwnd() const { return window_; }
 
-    // Moves the window to the form's place.
+    // Moves the window to the form's place while it shows.
     void Present();
     // Shows it there, in front, with the keyboard at the chosen style.
     void Show();
@@ -50,6 +50,7 @@ private:
     static LRESULT CALLBACK ControlProcedure(HWND button, UINT message, WPARAM w, LPARAM l);
     LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
     HWND MakeControl(DialogControl control, bool checked);
+    void Place();
     void Rescale(DeviceScale scale, const RECT& suggested);
     void Command(HWND control);
     void DrawOk(const DRAWITEMSTRUCT& item);

@@ -46,13 +46,16 @@ void Win32Platform::Start(const std::wstring& windowClass) {
 }
 
 // The clock timer's handle is waited on with the messages, so that a tick
-// is not held up behind the queue's other timers.
+// is not held up behind the queue's other timers. One message a wake-up:
+// the wait returns at once while any is left, so the queue is never asked
+// again only to hear that it is empty. Under Wine every asking is a round
+// trip to its server, and an empty one yields the processor as well.
 void Win32Platform::Run() {
     const HANDLE timer = clockTimer_.Waitable();
     for (;;) {
         const DWORD woken = MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0) app_.ClockTimerFired();
-        RunMessages();
+        else RunMessage();
     }
 }
 
@@ -141,26 +144,33 @@ void Win32Platform::UnloadDialog() {
     PostMessageW(window_->Hwnd(), ClockWindow::DestroyUnloadedMessage, 0, 0);
 }
 
-// Looked for at most once a tick of the system's clock: the store lets
-// events run for every line it reads, and asking Windows (under Wine, its
-// server) for each of the millions of lines of a large file took minutes.
+// Looked for at most once a tick of the system's clock, the message loop's
+// own looks counted: the store lets events run for every line it reads, and
+// asking Windows (under Wine, its server) for each of the millions of lines
+// of a large file took minutes; and a handler the loop has just taken from
+// the queue, as the reveal timer's every 16 ms, came behind everything that
+// was waiting then.
 void Win32Platform::DoEvents() {
-    const ULONGLONG now = GetTickCount64();
-    if (now == lastPump_) return;
-    lastPump_ = now;
+    if (GetTickCount64() == lastLook_) return;
     RunMessages();
 }
 
 void Win32Platform::RunMessages() {
-    MSG message{};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        // Only the clock's own ends end it.
-        if (message.message == WM_QUIT) continue;
-        // The dialog's keys: Tab, the arrows and Space among its controls.
-        if (dialog_ && IsDialogMessageW(dialog_->Hwnd(), &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    while (RunMessage()) {
     }
+}
+
+bool Win32Platform::RunMessage() {
+    lastLook_ = GetTickCount64();
+    MSG message{};
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+    // Only the clock's own ends end it.
+    if (message.message == WM_QUIT) return true;
+    // The dialog's keys: Tab, the arrows and Space among its controls.
+    if (dialog_ && IsDialogMessageW(dialog_->Hwnd(), &message)) return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
 }
 
 SettingsLocationFacts Win32Platform::Gather() { return facts_; }

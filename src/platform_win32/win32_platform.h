@@ -56,7 +56,10 @@ private:
     // The messages the program as a whole answers; true when it did.
     bool AnswerProgramMessage(UINT message, WPARAM w, LPARAM l);
     void ReadScreens();
+    // Every message waiting, then.
     void RunMessages();
+    // One message, if one is waiting: false when none was.
+    bool RunMessage();
     HWND Window(WindowRole window) const;
 
     SettingsLocationFacts facts_;
@@ -71,7 +74,8 @@ private:
     // message loop next runs.
     std::vector<std::unique_ptr<SettingsDialog>> unloaded_;
     ClockTimer clockTimer_;
-    ULONGLONG lastPump_ = 0;
+    // The tick of the system's clock when the queue was last looked at.
+    ULONGLONG lastLook_ = 0;
 };
 
 }  // namespace orvalen
