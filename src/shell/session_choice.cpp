@@ -6,17 +6,28 @@ namespace orvalen {
 namespace {
 
 constexpr std::string_view LayerShellGlobal = "zwlr_layer_shell_v1";
-// Globals that only mutter or KWin offer.
-constexpr std::string_view HonoursX11PlacesGlobals[] = {"gtk_shell1", "org_kde_plasma_shell",
-                                                        "org_kde_kwin_blur_manager"};
+
+// The compositors known to put an X11 window where it asks to stand and to
+// move it when it asks, each by a global only it offers. Every other one
+// either places X11 windows itself and ignores their moves (weston), or
+// forces them to its own size (cage), or has not been seen to honour them.
+struct KnownCompositor {
+    std::string_view global;
+    std::string_view name;
+};
+constexpr KnownCompositor HonoursX11Places[] = {
+    {"gtk_shell1", "mutter"},
+    {"org_kde_plasma_shell", "KWin"},
+    {"org_kde_kwin_blur_manager", "KWin"},
+};
 
 bool Offers(const std::vector<std::string>& globals, std::string_view name) {
     return std::find(globals.begin(), globals.end(), name) != globals.end();
 }
 
-bool HonoursX11Places(const std::vector<std::string>& globals) {
-    return std::any_of(std::begin(HonoursX11PlacesGlobals), std::end(HonoursX11PlacesGlobals),
-                       [&](std::string_view name) { return Offers(globals, name); });
+bool HonoursX11Windows(const std::vector<std::string>& globals) {
+    return std::any_of(std::begin(HonoursX11Places), std::end(HonoursX11Places),
+                       [&](const KnownCompositor& known) { return Offers(globals, known.global); });
 }
 
 std::optional<SessionChoice> ChosenByUser(const std::string& word, const SessionQuestions& ask) {
@@ -38,10 +49,14 @@ SessionChoice ChooseWindowPath(const SessionFacts& facts, const SessionQuestions
     }
     if (facts.platformChosen || !facts.waylandSession) return {WindowPath::LeftToQt, warning};
     const std::vector<std::string> globals = ask.waylandGlobals();
-    const bool layerShell = Offers(globals, LayerShellGlobal);
-    if (layerShell && !HonoursX11Places(globals)) return {WindowPath::Layer, warning};
-    if (facts.displayNamed && ask.xServerAnswers()) return {WindowPath::X11, warning};
-    return {layerShell ? WindowPath::Layer : WindowPath::Native, warning};
+    // No compositor answered: an X server that does is the only way left.
+    if (globals.empty()) {
+        if (facts.displayNamed && ask.xServerAnswers()) return {WindowPath::X11, warning};
+        return {WindowPath::Native, warning};
+    }
+    if (HonoursX11Windows(globals) && facts.displayNamed && ask.xServerAnswers()) return {WindowPath::X11, warning};
+    if (Offers(globals, LayerShellGlobal)) return {WindowPath::Layer, warning};
+    return {WindowPath::Native, warning};
 }
 
 std::string NoDisplayMessage(const DisplayNames& names) {

@@ -46,12 +46,15 @@ struct SessionChoice {
 };
 
 // Only an X11 window or a layer surface can stand at its own place and move
-// itself. A compositor that honours an X11 window's own place (mutter, KWin)
-// keeps the X11 path, which keeps its window list and its close too; one
-// with the layer shell that does not (sway and the other wlroots ones) gets
-// a layer surface, as does any with the layer shell and no X server. Without
-// either, the compositor places a plain window. Each question is asked only
-// when the answer matters.
+// itself. A compositor known to honour an X11 window's own place and moves
+// (mutter, KWin) keeps the X11 path where its X server answers, which keeps
+// its window list and its close too. Any other compositor with the layer
+// shell (sway and the other wlroots ones, KWin without an X server) gets a
+// layer surface. Without either, the compositor places a plain Wayland
+// window, even where an X server answers: one that ignores an X11 window's
+// moves (weston) or forces its size (cage) would strand it. Only where no
+// compositor answers at all is an answering X server taken. Each question
+// is asked only when the answer matters.
 SessionChoice ChooseWindowPath(const SessionFacts& facts, const SessionQuestions& ask);
 
 // The displays the environment names: DISPLAY and WAYLAND_DISPLAY.
