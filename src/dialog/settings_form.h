@@ -31,7 +31,7 @@ public:
 
     // Pointer handlers of the dialog's background; its controls start no
     // drag.
-    void MouseDown(DragValues& drag, float x, float y) { drag.Press(x, y); }
+    void MouseDown(DragValues& drag, float x, float y) { drag.Press(x, y, LeftTwips, TopTwips); }
     void MouseUp(DragValues& drag) { drag.Release(); }
     void MouseMove(const DragValues& drag, float x, float y) { DragSettingsDialog(drag, x, y); }
     void DragSettingsDialog(const DragValues& drag, float x, float y);

@@ -129,7 +129,7 @@ void MainForm::PointerDoubleClicked(DesktopPoint pointer) {
 }
 
 void MainForm::MouseDown(PointerTarget target, float x, float y) {
-    if (Handles(target, Drags)) drag_.Press(x, y);
+    if (Handles(target, Drags)) drag_.Press(x, y, window.LeftTwips, window.TopTwips);
 }
 
 void MainForm::MouseMove(PointerTarget target, float x, float y) {

@@ -117,12 +117,14 @@ TEST(SettingsFormDrag, FollowsThePointerOnlyWhileVisibleAndPressed) {
     dialog.MouseMove(drag, 80, 90);
     EXPECT_EQ(dialog.LeftTwips, 1000) << "a hidden dialog does not move";
     dialog.Visible = true;
+    // 50 twips of travel are 3.33 pixels: the dialog goes 3 pixels on from
+    // the pixels it stood at (66.67 and 133.33 showed at 67 and 133).
     dialog.MouseMove(drag, 80, 90);
-    EXPECT_EQ(dialog.LeftTwips, 1050);
-    EXPECT_EQ(dialog.TopTwips, 2050);
+    EXPECT_EQ(dialog.LeftTwips, 70 * 15);
+    EXPECT_EQ(dialog.TopTwips, 136 * 15);
     dialog.MouseUp(drag);
     dialog.MouseMove(drag, 500, 500);
-    EXPECT_EQ(dialog.LeftTwips, 1050);
+    EXPECT_EQ(dialog.LeftTwips, 70 * 15);
 }
 
 }  // namespace

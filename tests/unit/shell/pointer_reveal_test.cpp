@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "common/units.h"
+
 #include "layout/styles.h"
 #include "shell/main_form.h"
 #include "support/fakes.h"
@@ -32,6 +36,46 @@ TEST_F(PointerTest, ADragMovesTheWindowByThePointersTravelFromAnyHandledControl)
         EXPECT_FALSE(drag.Dragging);
         EXPECT_EQ(form.window.LeftTwips, left + 60 + 30);
         EXPECT_EQ(form.window.TopTwips, top + 30 + 15);
+    }
+}
+
+// The pointer on the desktop in pixels and their fractions, as compositors
+// give it: in halves of a pixel at scale 2, in 256ths of one (a Wayland
+// position) after a fractional motion or at scale 1.5. However the travel
+// is made up, the clock moves by it rounded once, an exact half away from
+// zero, and its model holds that pixel exactly: what is saved is where it
+// stands.
+TEST_F(PointerTest, ADragMovesByThePointersTravelRoundedOnceToAWholePixel) {
+    struct Case {
+        const char* name;
+        float leftTwips;  // where the clock stands before the drag
+        float topTwips;
+        DesktopPoint press;
+        std::vector<DesktopPoint> moves;
+        PixelPoint standsAt;
+    };
+    const float left = 5295;  // 353, 236 px
+    const float top = 3540;
+    const Case cases[] = {
+        {"whole pixels", left, top, {493, 386}, {{510, 397}, {630, 477}}, {490, 327}},
+        {"halves at scale 2, in steps", left, top, {493.5, 386}, {{500, 390.5}, {630, 477}}, {490, 327}},
+        {"a travel of +136.5 goes as far as +137", left, top, {493.5, 386.5}, {{630, 477.5}}, {490, 327}},
+        {"one of +137.5 as far as +138", left, top, {493, 386}, {{630.5, 477.5}}, {491, 328}},
+        {"and back: -136.5 as far as -137", left, top, {630, 477}, {{493.5, 340.5}}, {216, 99}},
+        {"half a pixel moves it by one", left, top, {493, 386}, {{493.5, 385.5}}, {354, 235}},
+        {"a 256th moves it by none", left, top, {493, 386}, {{493.00390625, 385.99609375}}, {353, 236}},
+        {"thirds at scale 1.5", left, top, {493, 386}, {{629.66796875, 476.33203125}}, {490, 326}},
+        {"from a place saved between two pixels", 3548, 2108, {300, 200}, {{301, 201}}, {238, 142}},
+    };
+    for (const Case& c : cases) {
+        form.window.LeftTwips = c.leftTwips;
+        form.window.TopTwips = c.topTwips;
+        form.PointerPressed(c.press);
+        for (const DesktopPoint& move : c.moves) form.PointerMoved(move, true);
+        form.PointerReleased(c.moves.back(), false);
+        EXPECT_EQ(form.window.Place().TopLeft(), c.standsAt) << c.name;
+        EXPECT_EQ(form.window.LeftTwips, PixelsToTwips(c.standsAt.x)) << c.name;
+        EXPECT_EQ(form.window.TopTwips, PixelsToTwips(c.standsAt.y)) << c.name;
     }
 }
 
