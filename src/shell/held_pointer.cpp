@@ -11,18 +11,28 @@ constexpr double Fits = 0.5;
 
 bool Near(SurfacePoint a, double x, double y) { return std::abs(a.x - x) < Fits && std::abs(a.y - y) < Fits; }
 
+// A motion of the press place's rule counts once it has been seen twice.
+constexpr int PressVerdictsNeeded = 2;
+
 }  // namespace
 
 void HeldPointer::Learn(const HeldMotion& motion) {
-    if (rule_ != Origin::Unknown || motion.surfaceMoved == PixelPoint{}) return;
+    if (standsNow_ || !motion.motionKnown || motion.surfaceMoved == PixelPoint{}) return;
     const SurfacePoint& pointer = motion.relativeMotion;
     const bool fromPress = Near(motion.localChange, pointer.x, pointer.y);
     const bool fromNow = Near(motion.localChange, pointer.x - motion.surfaceMoved.x, pointer.y - motion.surfaceMoved.y);
-    if (fromPress != fromNow) rule_ = fromPress ? Origin::WherePressed : Origin::WhereStandsNow;
+    if (fromPress == fromNow) return;
+    if (fromNow) standsNow_ = true;
+    else ++pressVerdicts_;
+}
+
+HeldPointer::Origin HeldPointer::Rule() const {
+    if (standsNow_) return Origin::WhereStandsNow;
+    return pressVerdicts_ >= PressVerdictsNeeded ? Origin::WherePressed : Origin::Unknown;
 }
 
 DesktopPoint HeldPointer::OnDesktop(SurfacePoint local, bool held, PixelPoint pressedAt, PixelPoint standsAt) const {
-    const PixelPoint origin = held && rule_ == Origin::WherePressed ? pressedAt : standsAt;
+    const PixelPoint origin = held && Rule() == Origin::WherePressed ? pressedAt : standsAt;
     return {local.x + origin.x, local.y + origin.y};
 }
 

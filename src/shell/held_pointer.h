@@ -29,25 +29,40 @@ struct HeldMotion {
     SurfacePoint localChange;     // of the surface-local position
     SurfacePoint relativeMotion;  // the pointer's own motion
     PixelPoint surfaceMoved;      // how far the surface moved
+    // Whether every frame between them that moved the pointer told its
+    // relative motion too. Absolute pointers (a tablet, a virtual machine's
+    // pointer, remote desktops, KWin's own nested or fake pointers) tell
+    // none, and then the relative motion says nothing of the pointer's.
+    bool motionKnown = true;
 };
 
 class HeldPointer final {
 public:
     enum class Origin : std::uint8_t { Unknown, WherePressed, WhereStandsNow };
 
-    // Learns the compositor's rule from a held motion, once: a motion that
-    // fits neither rule, or both, teaches nothing.
+    // Learns the compositor's rule from held motions. A motion that fits
+    // neither rule, or both, or whose pointer motion is not known, teaches
+    // nothing. The verdicts weigh differently: a compositor that follows the
+    // press place can never show the local position taking the surface's
+    // move off, so one such motion settles "where it stands now" for good,
+    // over anything learnt before; but a compositor that follows where the
+    // surface stands now shows the press place's rule once in a while, when
+    // it had not yet applied a move it had confirmed (KWin), so that rule
+    // takes two motions that agree, and none against.
     void Learn(const HeldMotion& motion);
 
     // The pointer on the desktop: its surface-local position from where the
-    // surface stood at the press, or stands now. Until the rule is known the
-    // surface has not moved under a held button, and both are one.
+    // surface stood at the press, or stands now. Until the rule is known,
+    // from where it stands now: right wherever the surface has not moved
+    // under a held button, and under KWin, whose pointers often tell no
+    // relative motion to learn from.
     DesktopPoint OnDesktop(SurfacePoint local, bool held, PixelPoint pressedAt, PixelPoint standsAt) const;
 
-    Origin Rule() const { return rule_; }
+    Origin Rule() const;
 
 private:
-    Origin rule_ = Origin::Unknown;
+    int pressVerdicts_ = 0;
+    bool standsNow_ = false;
 };
 
 }  // namespace orvalen
