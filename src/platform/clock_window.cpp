@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "common/words.h"
+#include "platform/picture_set.h"
 #include "platform/presenters.h"
 #include "platform/qt_geometry.h"
 
@@ -25,13 +26,24 @@ KeyPress PressOf(const QKeyEvent& event) {
 // gives it the keyboard, so that the window manager's keys reach it. Qt
 // reads this as it makes the native window, which the face's drawing and
 // the presenter both ask for.
-ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const Presenters& presenters)
-    : QWidget(nullptr, presenters.Flags()), app_(app), model_(app.ClockModel()), frame_(model_.elements),
-      accessible_(*this, app) {
+ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const Presenters& presenters,
+                         std::function<void(int)> rescale)
+    : QWidget(nullptr, presenters.Flags()), app_(app), model_(app.ClockModel()), presenters_(presenters),
+      pictures_(&pictures), rescale_(std::move(rescale)), frame_(model_.elements), accessible_(*this, app) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    drawing_ = presenters.DrawingFor(*this, pictures);
-    presenter_ = presenters.ForClock(
-        *this, {[this](PlaceReport report) { app_.WindowStandsAt(report); }, [this] { app_.ScreensChanged(); }});
+    presenter_ =
+        presenters.ForClock(*this, {
+                                       [this](PlaceReport report) { app_.WindowStandsAt(report); },
+                                       [this] { app_.ScreensChanged(); },
+                                       [this] { CheckDensity(); },
+                                       {
+                                           [this](DesktopPoint at) { app_.PointerPressed(at); },
+                                           [this](DesktopPoint at, bool held) { app_.PointerMoved(at, held); },
+                                           [this](DesktopPoint at, bool held) { app_.PointerReleased(at, held); },
+                                           [this](DesktopPoint at) { app_.PointerDoubleClicked(at); },
+                                       },
+                                   });
+    drawing_ = presenters.DrawingFor(*this, pictures, *presenter_);
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Drawn by the server from its own pixmaps: Qt's buffer would only be
@@ -49,9 +61,30 @@ void ClockWindow::Present() {
     for (const PixelRect& rect : frame_.Take(model_.elements)) changed += ToQRect(rect);
     const PixelRect place = model_.Place();
     if (model_.Visible && !place.IsEmpty()) presenter_->Show(place, app_.ClockScreen());
-    else if (isVisible()) presenter_->Hide();
+    else if (presenter_->Shown()) presenter_->Hide();
     accessible_.Tell();
     if (!changed.isEmpty()) drawing_->Changed(*this, frame_, changed);
+    LoadTheRestOnce();
+}
+
+void ClockWindow::UsePictures(const PictureSet& pictures) {
+    pictures_ = &pictures;
+    drawing_ = presenters_.DrawingFor(*this, pictures, *presenter_);
+    setAttribute(Qt::WA_PaintOnScreen, drawing_->DrawsOnScreen());
+    restLoaded_ = false;
+    const QRegion whole(0, 0, model_.WidthPixels(), model_.HeightPixels());
+    drawing_->Changed(*this, frame_, whole);
+    update();
+    LoadTheRestOnce();
+}
+
+void ClockWindow::ScreensRescaled() {
+    presenter_->ScreensRescaled();
+    CheckDensity();
+}
+
+void ClockWindow::CheckDensity() {
+    if (rescale_ && presenter_->Density() != pictures_->density()) rescale_(presenter_->Density());
 }
 
 void ClockWindow::paintEvent(QPaintEvent* event) {
@@ -62,7 +95,7 @@ void ClockWindow::paintEvent(QPaintEvent* event) {
 // Once the first frame is on the screen (a paint before the window is
 // exposed does not reach it), so that no later tick waits for a decode.
 void ClockWindow::LoadTheRestOnce() {
-    if (restLoaded_ || !windowHandle() || !windowHandle()->isExposed()) return;
+    if (restLoaded_ || !drawing_->Showing(*this)) return;
     restLoaded_ = true;
     QMetaObject::invokeMethod(
         this, [this] { drawing_->LoadTheRest(); }, Qt::QueuedConnection);
@@ -72,17 +105,28 @@ DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {
     return presenter_->PointerOf(event, model_.Place());
 }
 
-void ClockWindow::mousePressEvent(QMouseEvent* event) { app_.PointerPressed(PointerOf(*event)); }
+void ClockWindow::mousePressEvent(QMouseEvent* event) {
+    lastPointer_ = PointerOf(*event);
+    app_.PointerPressed(lastPointer_);
+}
 
 void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
-    app_.PointerMoved(PointerOf(*event), event->buttons() != Qt::NoButton);
+    lastPointer_ = PointerOf(*event);
+    app_.PointerMoved(lastPointer_, event->buttons() != Qt::NoButton);
 }
 
+// The last step of a drag that Qt dropped is taken before the release.
 void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
-    app_.PointerReleased(PointerOf(*event), event->buttons() != Qt::NoButton);
+    const DesktopPoint at = PointerOf(*event);
+    if (presenter_->MovesMayBeLost() && (at.x != lastPointer_.x || at.y != lastPointer_.y)) app_.PointerMoved(at, true);
+    lastPointer_ = at;
+    app_.PointerReleased(at, event->buttons() != Qt::NoButton);
 }
 
-void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) { app_.PointerDoubleClicked(PointerOf(*event)); }
+void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    lastPointer_ = PointerOf(*event);
+    app_.PointerDoubleClicked(lastPointer_);
+}
 
 void ClockWindow::keyPressEvent(QKeyEvent* event) {
     if (!app_.KeyPressed(PressOf(*event))) QWidget::keyPressEvent(event);

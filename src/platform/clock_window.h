@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "face/shown_frame.h"
@@ -21,12 +22,21 @@ class ClockWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    ClockWindow(ClockApp& app, const PictureSet& pictures, const Presenters& presenters);
+    // rescale: asked for pictures of another density, which come through
+    // UsePictures.
+    ClockWindow(ClockApp& app, const PictureSet& pictures, const Presenters& presenters,
+                std::function<void(int density)> rescale = {});
     ~ClockWindow() override;
 
     // Brings the screen up to the model: place, size, visibility, and the
     // rectangles of the face that changed.
     void Present();
+
+    // The face drawn from these pictures from now on, all of it at once.
+    void UsePictures(const PictureSet& pictures);
+    // A screen's scale may have changed: the window, and its pictures,
+    // follow.
+    void ScreensRescaled();
 
     // Hands the drag held on the window to the window system's own move.
     bool StartSystemMove() { return presenter_->StartSystemMove(); }
@@ -46,14 +56,20 @@ protected:
 private:
     DesktopPoint PointerOf(const QMouseEvent& event) const;
     void LoadTheRestOnce();
+    void CheckDensity();
 
     ClockApp& app_;
     const MainWindowModel& model_;
+    const Presenters& presenters_;
+    const PictureSet* pictures_;
+    std::function<void(int)> rescale_;
     ShownFrame frame_;
     std::unique_ptr<FaceDrawing> drawing_;
     std::unique_ptr<WindowPresenter> presenter_;
     ClockAccessible accessible_;
     bool restLoaded_ = false;
+    // Where Qt's last pointer event was.
+    DesktopPoint lastPointer_;
 };
 
 }  // namespace orvalen

@@ -6,6 +6,7 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 
 #include "face/shown_frame.h"
 
@@ -17,6 +18,10 @@ public:
 
     // Whether it draws on the screen itself, past Qt's painting.
     virtual bool DrawsOnScreen() const = 0;
+    // Whether what it draws reaches the screen: the window is shown there.
+    virtual bool Showing(const QWidget& window) const {
+        return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+    }
     // The rectangles of the face that changed: drawn now, or at the next
     // paint.
     virtual void Changed(QWidget& window, const ShownFrame& frame, const QRegion& changed) = 0;

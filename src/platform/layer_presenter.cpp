@@ -1,5 +1,6 @@
 #include "platform/layer_presenter.h"
 
+#include "face/pictures.h"
 #include "platform/layer_pointer.h"
 #include "platform/layer_shell.h"
 #include "platform/qt_geometry.h"
@@ -7,7 +8,7 @@
 namespace orvalen {
 namespace {
 
-LayerSurface::Listener ListenerOf(WindowEvents events) {
+LayerRole::Listener ListenerOf(WindowEvents events) {
     auto stands = [stands = std::move(events.stands)](PixelPoint place) {
         if (stands) stands({place, false, std::nullopt});
     };
@@ -28,6 +29,8 @@ void LayerPresenter::Show(const PixelRect& place, const std::optional<PixelRect>
 }
 
 void LayerPresenter::Hide() { surface_.Hide(); }
+
+int LayerPresenter::Density() const { return DensityFor(window_.devicePixelRatio()); }
 
 DesktopPoint LayerPresenter::PointerOf(const QMouseEvent& event, const PixelRect&) const {
     const auto time = static_cast<std::uint32_t>(event.timestamp());

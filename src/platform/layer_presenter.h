@@ -17,10 +17,13 @@ public:
 
     void Show(const PixelRect& place, const std::optional<PixelRect>& screen) override;
     void Hide() override;
+    bool Shown() const override { return window_.isVisible(); }
     // Where the layer's own pointer says: Qt's global position is only a
     // guess here.
     DesktopPoint PointerOf(const QMouseEvent& event, const PixelRect& place) const override;
     bool StartSystemMove() override { return false; }
+    int Density() const override;
+    bool MovesMayBeLost() const override { return true; }
 
 private:
     QWidget& window_;

@@ -17,11 +17,16 @@ public:
 
     void Show(const PixelRect& place, const std::optional<PixelRect>& screen) override;
     void Hide() override;
+    bool Shown() const override { return window_.isVisible(); }
     // From the window's own corner: a compositor that places windows tells
     // no program where on the desktop they stand, and Qt's global position
     // is only a guess there.
     DesktopPoint PointerOf(const QMouseEvent& event, const PixelRect& place) const override;
     bool StartSystemMove() override;
+    // The screen's: Qt 6.4 on Wayland leaves a window's pixel ratio where it
+    // was when its output's scale changes, until the window is made anew.
+    int Density() const override;
+    void ScreensRescaled() override;
 
 private:
     QWidget& window_;

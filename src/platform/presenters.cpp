@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/layer_presenter.h"
+#include "platform/layer_window.h"
 #include "platform/painter_face.h"
 #include "platform/plain_presenter.h"
 #include "platform/server_face.h"
@@ -28,6 +29,7 @@ std::unique_ptr<WindowPresenter> Presenters::ForClock(QWidget& window, WindowEve
     switch (path_) {
         case WindowPath::X11: return std::make_unique<X11ClockPresenter>(window, std::move(events));
         case WindowPath::Layer:
+            if (clockShell_) return std::make_unique<LayerWindow>(*clockShell_, std::move(events));
             return std::make_unique<LayerPresenter>(*layerShell_, window, wayland::BottomLayer, false,
                                                     std::move(events));
         case WindowPath::Native:
@@ -43,14 +45,16 @@ std::unique_ptr<WindowPresenter> Presenters::ForDialog(QWidget& window, WindowEv
         case WindowPath::X11: return std::make_unique<X11DialogPresenter>(window);
         case WindowPath::Layer:
             return std::make_unique<LayerPresenter>(*layerShell_, window, wayland::TopLayer, true,
-                                                    WindowEvents{{}, std::move(events.closed)});
+                                                    WindowEvents{{}, std::move(events.closed), {}, {}});
         case WindowPath::Native:
         case WindowPath::LeftToQt: break;
     }
     return std::make_unique<PlainPresenter>(window);
 }
 
-std::unique_ptr<FaceDrawing> Presenters::DrawingFor(QWidget& window, const PictureSet& pictures) const {
+std::unique_ptr<FaceDrawing> Presenters::DrawingFor(QWidget& window, const PictureSet& pictures,
+                                                    WindowPresenter& presenter) const {
+    if (std::unique_ptr<FaceDrawing> own = presenter.OwnDrawing(pictures)) return own;
     if (path_ == WindowPath::X11)
         if (std::unique_ptr<ServerPictures> server = ServerPictures::ForWindow(pictures, window))
             return std::make_unique<ServerFace>(std::move(server));

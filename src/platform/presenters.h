@@ -5,9 +5,11 @@
 // drawn (FaceDrawing).
 //
 //   path      the clock            the dialog           the face drawn
-//   X11       X11ClockPresenter    X11DialogPresenter   in the X server
-//   Layer     LayerPresenter       LayerPresenter       through Qt
-//   Native    PlainPresenter       PlainPresenter       through Qt
+//   X11       X11ClockPresenter    X11DialogPresenter   in the X server (ServerFace),
+//                                                       through Qt where it refuses
+//   Layer     LayerWindow          LayerPresenter       by the program into shared
+//                                                       memory (LayerWindow)
+//   Native    PlainPresenter       PlainPresenter       through Qt (PainterFace)
 //   LeftToQt  PlainPresenter       PlainPresenter       through Qt (Qt's offscreen platform)
 
 #include <memory>
@@ -28,8 +30,11 @@ WindowPath PathTaken(WindowPath chosen, const LayerShell* layerShell);
 
 class Presenters final {
 public:
-    // layerShell: the layer path's, given for that path.
-    Presenters(WindowPath path, LayerShell* layerShell) : path_(path), layerShell_(layerShell) {}
+    // On the layer path: the layer shell on Qt's connection, for the
+    // dialog, and the one on a connection of its own, for the clock (the
+    // clock is a window Qt draws, as the dialog, without it).
+    Presenters(WindowPath path, LayerShell* layerShell, LayerShell* clockShell = nullptr)
+        : path_(path), layerShell_(layerShell), clockShell_(clockShell) {}
 
     // The flags a window of the path is made with, before Qt makes it
     // native: frameless, and on the layer path a window no window manager
@@ -41,13 +46,16 @@ public:
     std::unique_ptr<WindowPresenter> ForClock(QWidget& window, WindowEvents events) const;
     std::unique_ptr<WindowPresenter> ForDialog(QWidget& window, WindowEvents events) const;
 
-    // In the X server where the window shows on X11 at the pictures'
-    // density; through Qt everywhere else.
-    std::unique_ptr<FaceDrawing> DrawingFor(QWidget& window, const PictureSet& pictures) const;
+    // By the window itself where it draws itself; in the X server where the
+    // window shows on X11 at the pictures' density and the server takes
+    // the pictures; through Qt everywhere else.
+    std::unique_ptr<FaceDrawing> DrawingFor(QWidget& window, const PictureSet& pictures,
+                                            WindowPresenter& presenter) const;
 
 private:
     WindowPath path_;
     LayerShell* layerShell_;
+    LayerShell* clockShell_;
 };
 
 }  // namespace orvalen

@@ -26,11 +26,17 @@ std::unique_ptr<LayerShell> LayerShellFor(WindowPath chosen) {
     return shell;
 }
 
+// The clock's own connection, beside Qt's: without it the clock is a
+// window Qt draws, as the dialog.
+std::unique_ptr<LayerShell> ClockShellFor(const LayerShell* layerShell) {
+    return layerShell ? LayerShell::ConnectOwn() : nullptr;
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(ClockSource& clock, WindowPath chosen)
-    : layerShell_(LayerShellFor(chosen)), path_(PathTaken(chosen, layerShell_.get())),
-      presenters_(path_, layerShell_.get()),
+    : layerShell_(LayerShellFor(chosen)), clockShell_(ClockShellFor(layerShell_.get())),
+      path_(PathTaken(chosen, layerShell_.get())), presenters_(path_, layerShell_.get(), clockShell_.get()),
       app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}, path_),
       clockTimer_([this] { app_.ClockTimerFired(); }, [this] { app_.WallClockSet(); }) {
     revealTimer_.setTimerType(Qt::PreciseTimer);
@@ -46,10 +52,23 @@ QtPlatform::~QtPlatform() {
 void QtPlatform::Start() {
     app_.Run([this] {
         pictures_ = std::make_unique<PictureSet>(qApp->devicePixelRatio());
-        window_ = std::make_unique<ClockWindow>(app_, *pictures_, presenters_);
+        window_ =
+            std::make_unique<ClockWindow>(app_, *pictures_, presenters_, [this](int density) { UseDensity(density); });
     });
     WatchScreens();
     app_.Start();
+}
+
+// The pictures of the density the clock's window shows sharp now: both
+// windows draw from them, and the old ones go once neither does.
+void QtPlatform::UseDensity(int density) {
+    if (!pictures_ || pictures_->density() == density) return;
+    app_.Run([&] {
+        auto pictures = std::make_unique<PictureSet>(density);
+        window_->UsePictures(*pictures);
+        if (dialog_) dialog_->UsePictures(*pictures);
+        pictures_ = std::move(pictures);
+    });
 }
 
 QWidget* QtPlatform::Window(WindowRole window) const {
@@ -57,10 +76,16 @@ QWidget* QtPlatform::Window(WindowRole window) const {
     return dialog_.get();
 }
 
+// A change of a screen's scale comes with a change of its logical size
+// and of its dots per inch; the clock's window follows it.
 void QtPlatform::WatchScreens() {
     const auto changed = [this] { app_.ScreensChanged(); };
-    const auto watch = [this, changed](QScreen* screen) {
+    const auto rescaled = [this] { window_->ScreensRescaled(); };
+    const auto watch = [this, changed, rescaled](QScreen* screen) {
         QObject::connect(screen, &QScreen::geometryChanged, window_.get(), changed);
+        QObject::connect(screen, &QScreen::geometryChanged, window_.get(), rescaled);
+        QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, window_.get(), rescaled);
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, window_.get(), rescaled);
     };
     for (QScreen* screen : QGuiApplication::screens()) watch(screen);
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, window_.get(), [watch, changed](QScreen* screen) {

@@ -61,10 +61,13 @@ private:
     };
 
     void WatchScreens();
+    void UseDensity(int density);
     QWidget* Window(WindowRole window) const;
 
-    // On the layer path; none elsewhere.
+    // On the layer path; none elsewhere: on Qt's connection, for the
+    // dialog, and on one of its own, for the clock.
     std::unique_ptr<LayerShell> layerShell_;
+    std::unique_ptr<LayerShell> clockShell_;
     WindowPath path_;
     Presenters presenters_;
     ClockApp app_;

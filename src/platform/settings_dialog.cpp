@@ -35,8 +35,8 @@ Button* Captionless(QWidget* parent, DialogControl control, bool checked) {
 
 SettingsDialog::SettingsDialog(ClockApp& app, const SettingsForm& form, const PictureSet& pictures,
                                const Presenters& presenters)
-    : QWidget(nullptr, presenters.Flags()), app_(app), pictures_(pictures),
-      presenter_(presenters.ForDialog(*this, {{}, [this] { app_.DialogClosedByWindowSystem(); }})) {
+    : QWidget(nullptr, presenters.Flags()), app_(app), pictures_(&pictures),
+      presenter_(presenters.ForDialog(*this, {{}, [this] { app_.DialogClosedByWindowSystem(); }, {}, {}})) {
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setFixedSize(ToQRect(DialogClientArea.Pixels()).size());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -84,17 +84,33 @@ DesktopPoint SettingsDialog::PointerOf(const QMouseEvent& event) const {
 }
 
 void SettingsDialog::paintEvent(QPaintEvent*) {
-    PainterCanvas canvas(*this, pictures_);
+    PainterCanvas canvas(*this, *pictures_);
     ComposeDialog(canvas);
 }
 
-void SettingsDialog::mousePressEvent(QMouseEvent* event) { app_.DialogPointerPressed(PointerOf(*event)); }
-
-void SettingsDialog::mouseMoveEvent(QMouseEvent* event) {
-    app_.DialogPointerMoved(PointerOf(*event), event->buttons() != Qt::NoButton);
+void SettingsDialog::mousePressEvent(QMouseEvent* event) {
+    lastPointer_ = PointerOf(*event);
+    app_.DialogPointerPressed(lastPointer_);
 }
 
-void SettingsDialog::mouseReleaseEvent(QMouseEvent* event) { app_.DialogPointerReleased(PointerOf(*event)); }
+void SettingsDialog::mouseMoveEvent(QMouseEvent* event) {
+    lastPointer_ = PointerOf(*event);
+    app_.DialogPointerMoved(lastPointer_, event->buttons() != Qt::NoButton);
+}
+
+// The last step of a drag that Qt dropped is taken before the release.
+void SettingsDialog::mouseReleaseEvent(QMouseEvent* event) {
+    const DesktopPoint at = PointerOf(*event);
+    if (presenter_->MovesMayBeLost() && (at.x != lastPointer_.x || at.y != lastPointer_.y))
+        app_.DialogPointerMoved(at, true);
+    lastPointer_ = at;
+    app_.DialogPointerReleased(at);
+}
+
+void SettingsDialog::UsePictures(const PictureSet& pictures) {
+    pictures_ = &pictures;
+    update();
+}
 
 // Closing by the window system discards the choices.
 void SettingsDialog::closeEvent(QCloseEvent* event) {

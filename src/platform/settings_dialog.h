@@ -30,6 +30,8 @@ public:
     void Show();
     void Unload();
     bool StartSystemMove() { return presenter_->StartSystemMove(); }
+    // Its background drawn from these pictures from now on.
+    void UsePictures(const PictureSet& pictures);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,8 +46,10 @@ private:
     void Report(QAbstractButton* button, DialogControl control);
 
     ClockApp& app_;
-    const PictureSet& pictures_;
+    const PictureSet* pictures_;
     std::unique_ptr<WindowPresenter> presenter_;
+    // Where Qt's last pointer event was.
+    DesktopPoint lastPointer_;
     QButtonGroup styles_;
 };
 

@@ -31,6 +31,11 @@ bool WaylandLibrary::Resolve() {
     resolve(roundtripQueue, "wl_display_roundtrip_queue");
     resolve(dispatchQueuePending, "wl_display_dispatch_queue_pending");
     resolve(flush, "wl_display_flush");
+    resolve(fd, "wl_display_get_fd");
+    resolve(error, "wl_display_get_error");
+    resolve(prepareReadQueue, "wl_display_prepare_read_queue");
+    resolve(readEvents, "wl_display_read_events");
+    resolve(cancelRead, "wl_display_cancel_read");
     resolve(createWrapper, "wl_proxy_create_wrapper");
     resolve(destroyWrapper, "wl_proxy_wrapper_destroy");
     resolve(setQueue, "wl_proxy_set_queue");
@@ -44,6 +49,10 @@ bool WaylandLibrary::Resolve() {
     resolve(output, "wl_output_interface");
     resolve(seat, "wl_seat_interface");
     resolve(pointer, "wl_pointer_interface");
+    resolve(compositor, "wl_compositor_interface");
+    resolve(shm, "wl_shm_interface");
+    resolve(shmPool, "wl_shm_pool_interface");
+    resolve(buffer, "wl_buffer_interface");
     return complete;
 }
 

@@ -35,6 +35,11 @@ public:
     decltype(&wl_display_roundtrip_queue) roundtripQueue = nullptr;
     decltype(&wl_display_dispatch_queue_pending) dispatchQueuePending = nullptr;
     decltype(&wl_display_flush) flush = nullptr;
+    decltype(&wl_display_get_fd) fd = nullptr;
+    decltype(&wl_display_get_error) error = nullptr;
+    decltype(&wl_display_prepare_read_queue) prepareReadQueue = nullptr;
+    decltype(&wl_display_read_events) readEvents = nullptr;
+    decltype(&wl_display_cancel_read) cancelRead = nullptr;
     decltype(&wl_proxy_create_wrapper) createWrapper = nullptr;
     decltype(&wl_proxy_wrapper_destroy) destroyWrapper = nullptr;
     decltype(&wl_proxy_set_queue) setQueue = nullptr;
@@ -50,6 +55,10 @@ public:
     const wl_interface* output = nullptr;
     const wl_interface* seat = nullptr;
     const wl_interface* pointer = nullptr;
+    const wl_interface* compositor = nullptr;
+    const wl_interface* shm = nullptr;
+    const wl_interface* shmPool = nullptr;
+    const wl_interface* buffer = nullptr;
 
 private:
     explicit WaylandLibrary(void* handle) : handle_(handle) {}

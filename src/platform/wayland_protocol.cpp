@@ -10,6 +10,7 @@ namespace {
 const wl_interface* getLayerSurfaceTypes[] = {&LayerSurface, nullptr, nullptr, nullptr, nullptr};
 const wl_interface* getPopupTypes[] = {nullptr};
 const wl_interface* getRelativePointerTypes[] = {&RelativePointer, nullptr};
+const wl_interface* getLogicalOutputTypes[] = {&LogicalOutput, nullptr};
 const wl_interface* noTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 const wl_message layerShellRequests[] = {
@@ -37,6 +38,18 @@ const wl_message relativePointerManagerRequests[] = {
 };
 const wl_message relativePointerRequests[] = {{"destroy", "", noTypes}};
 const wl_message relativePointerEvents[] = {{"relative_motion", "uuffff", noTypes}};
+const wl_message outputManagerRequests[] = {
+    {"destroy", "", noTypes},
+    {"get_xdg_output", "no", getLogicalOutputTypes},
+};
+const wl_message logicalOutputRequests[] = {{"destroy", "", noTypes}};
+const wl_message logicalOutputEvents[] = {
+    {"logical_position", "ii", noTypes},
+    {"logical_size", "ii", noTypes},
+    {"done", "", noTypes},
+    {"name", "2s", noTypes},
+    {"description", "2s", noTypes},
+};
 
 }  // namespace
 
@@ -45,11 +58,14 @@ const wl_interface LayerSurface{"zwlr_layer_surface_v1", 4, 9, layerSurfaceReque
 const wl_interface RelativePointerManager{"zwp_relative_pointer_manager_v1", 1, 2,
                                           relativePointerManagerRequests,    0, nullptr};
 const wl_interface RelativePointer{"zwp_relative_pointer_v1", 1, 1, relativePointerRequests, 1, relativePointerEvents};
+const wl_interface OutputManager{"zxdg_output_manager_v1", 3, 2, outputManagerRequests, 0, nullptr};
+const wl_interface LogicalOutput{"zxdg_output_v1", 3, 1, logicalOutputRequests, 5, logicalOutputEvents};
 
 void LinkProtocols(const WaylandLibrary& library) {
     getLayerSurfaceTypes[1] = library.surface;
     getLayerSurfaceTypes[2] = library.output;
     getRelativePointerTypes[1] = library.pointer;
+    getLogicalOutputTypes[1] = library.output;
 }
 
 }  // namespace orvalen::wayland

@@ -2,6 +2,7 @@
 
 #include <QWindow>
 
+#include "face/pictures.h"
 #include "platform/attention_guard.h"
 #include "platform/place_watch.h"
 #include "platform/qt_geometry.h"
@@ -13,6 +14,8 @@ void X11Presenter::Hide() { window_.hide(); }
 DesktopPoint X11Presenter::PointerOf(const QMouseEvent& event, const PixelRect&) const {
     return {event.globalPosition().x(), event.globalPosition().y()};
 }
+
+int X11Presenter::Density() const { return DensityFor(window_.devicePixelRatio()); }
 
 bool X11Presenter::StartSystemMove() { return window_.windowHandle() && window_.windowHandle()->startSystemMove(); }
 

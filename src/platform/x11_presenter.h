@@ -18,8 +18,12 @@ public:
     explicit X11Presenter(QWidget& window) : window_(window) {}
 
     void Hide() override;
+    bool Shown() const override { return window_.isVisible(); }
     DesktopPoint PointerOf(const QMouseEvent& event, const PixelRect& place) const override;
     bool StartSystemMove() override;
+    // Qt follows a change of the screen's scale on X11 (an XSETTINGS
+    // daemon's Xft/DPI), and the window's pixel ratio with it.
+    int Density() const override;
 
 protected:
     QWidget& window_;
