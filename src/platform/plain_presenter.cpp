@@ -34,6 +34,7 @@ void PlainPresenter::ScreensRescaled() {
     if (!handle || !screen || !window_.isVisible() || handle->devicePixelRatio() == screen->devicePixelRatio()) return;
     window_.hide();
     handle->destroy();
+    request_.Forget();
     window_.show();
 }
 

@@ -82,8 +82,9 @@ void QtPlatform::WatchScreens() {
     const auto changed = [this] { app_.ScreensChanged(); };
     const auto rescaled = [this] { window_->ScreensRescaled(); };
     const auto watch = [this, changed, rescaled](QScreen* screen) {
-        QObject::connect(screen, &QScreen::geometryChanged, window_.get(), changed);
+        // The window follows the scale before the clock hears of the change.
         QObject::connect(screen, &QScreen::geometryChanged, window_.get(), rescaled);
+        QObject::connect(screen, &QScreen::geometryChanged, window_.get(), changed);
         QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, window_.get(), rescaled);
         QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, window_.get(), rescaled);
     };

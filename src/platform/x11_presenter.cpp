@@ -29,7 +29,12 @@ X11ClockPresenter::X11ClockPresenter(QWidget& window, WindowEvents events) : X11
 
 X11ClockPresenter::~X11ClockPresenter() = default;
 
+void X11ClockPresenter::ScreensRescaled() {
+    if (window_.devicePixelRatio() != ratio_) request_.Forget();
+}
+
 void X11ClockPresenter::Show(const PixelRect& place, const std::optional<PixelRect>&) {
+    ratio_ = window_.devicePixelRatio();
     if (const std::optional<PlaceRequest::Change> change = request_.Ask(place)) {
         AskQtFor(window_, place);
         if (watch_ && change->moves) watch_->Asked();

@@ -39,9 +39,13 @@ public:
     ~X11ClockPresenter() override;
 
     void Show(const PixelRect& place, const std::optional<PixelRect>& screen) override;
+    // Qt keeps the window's logical place and size at a new pixel ratio but
+    // not its pixels: the next show asks for them again.
+    void ScreensRescaled() override;
 
 private:
     PlaceRequest request_;
+    qreal ratio_ = 0;
     std::unique_ptr<PlaceWatch> watch_;
     std::unique_ptr<AttentionGuard> guard_;
 };
