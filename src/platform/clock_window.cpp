@@ -6,9 +6,12 @@
 #include <QWindow>
 
 #include "common/words.h"
+#include "platform/painter_face.h"
 #include "platform/picture_set.h"
 #include "platform/presenters.h"
 #include "platform/qt_geometry.h"
+#include "platform/server_pictures.h"
+#include "shell/standard_ends.h"
 
 namespace orvalen {
 namespace {
@@ -65,11 +68,14 @@ void ClockWindow::Present() {
     accessible_.Tell();
     if (!changed.isEmpty()) drawing_->Changed(*this, frame_, changed);
     LoadTheRestOnce();
+    CheckDrawing();
 }
 
 void ClockWindow::UsePictures(const PictureSet& pictures) {
     pictures_ = &pictures;
-    drawing_ = presenters_.DrawingFor(*this, pictures, *presenter_);
+    // A server that refused the pictures once is not asked again.
+    if (fallingBack_) drawing_ = std::make_unique<PainterFace>(pictures);
+    else drawing_ = presenters_.DrawingFor(*this, pictures, *presenter_);
     setAttribute(Qt::WA_PaintOnScreen, drawing_->DrawsOnScreen());
     restLoaded_ = false;
     const QRegion whole(0, 0, model_.WidthPixels(), model_.HeightPixels());
@@ -90,6 +96,23 @@ void ClockWindow::CheckDensity() {
 void ClockWindow::paintEvent(QPaintEvent* event) {
     drawing_->Paint(*this, frame_, event->region());
     LoadTheRestOnce();
+    CheckDrawing();
+}
+
+// Never a blank window: where the X server refused the pictures or lost
+// what it drew, Qt paints the face, once the event loop next runs.
+void ClockWindow::CheckDrawing() {
+    if (fallingBack_ || !drawing_->Refused()) return;
+    fallingBack_ = true;
+    WarnOnStandardError(ServerPictures::RefusedWords);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            drawing_ = std::make_unique<PainterFace>(*pictures_);
+            setAttribute(Qt::WA_PaintOnScreen, false);
+            update();
+        },
+        Qt::QueuedConnection);
 }
 
 // Once the first frame is on the screen (a paint before the window is
@@ -98,7 +121,12 @@ void ClockWindow::LoadTheRestOnce() {
     if (restLoaded_ || !drawing_->Showing(*this)) return;
     restLoaded_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { drawing_->LoadTheRest(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            drawing_->LoadTheRest();
+            CheckDrawing();
+        },
+        Qt::QueuedConnection);
 }
 
 DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {

@@ -57,6 +57,7 @@ private:
     DesktopPoint PointerOf(const QMouseEvent& event) const;
     void LoadTheRestOnce();
     void CheckDensity();
+    void CheckDrawing();
 
     ClockApp& app_;
     const MainWindowModel& model_;
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<WindowPresenter> presenter_;
     ClockAccessible accessible_;
     bool restLoaded_ = false;
+    bool fallingBack_ = false;
     // Where Qt's last pointer event was.
     DesktopPoint lastPointer_;
 };

@@ -30,6 +30,9 @@ public:
     // Every picture the face may show later made ready, so that no tick
     // waits for a decode.
     virtual void LoadTheRest() = 0;
+    // Whether what draws it refused to, or lost what it drew: the face is
+    // then painted another way.
+    virtual bool Refused() { return false; }
 };
 
 }  // namespace orvalen

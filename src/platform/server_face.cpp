@@ -2,6 +2,9 @@
 
 #include <QWindow>
 
+#include "common/ground.h"
+#include "platform/picture_set.h"
+
 #include "platform/qt_geometry.h"
 
 namespace orvalen {
@@ -10,7 +13,24 @@ void ServerFace::Changed(QWidget& window, const ShownFrame& frame, const QRegion
     if (window.windowHandle() && window.windowHandle()->isExposed()) Draw(frame, changed);
 }
 
-void ServerFace::Paint(QWidget&, const ShownFrame& frame, const QRegion& region) { Draw(frame, region); }
+void ServerFace::Paint(QWidget&, const ShownFrame& frame, const QRegion& region) {
+    Draw(frame, region);
+    if (!readBack_) ReadBack(frame, region);
+}
+
+// The middle of what the first paint drew, as the server holds it, against
+// the picture the frame put there: the topmost one, or the ground.
+void ServerFace::ReadBack(const ShownFrame& frame, const QRegion& region) {
+    readBack_ = true;
+    const QPoint middle = region.boundingRect().center();
+    const PixelPoint at{middle.x(), middle.y()};
+    std::uint32_t rgb = Ground.Rgb();
+    frame.ForEachPictureIn({at.x, at.y, 1, 1}, [&](PictureId id, PixelPoint corner) {
+        const int d = pictures_->Pictures().density();
+        rgb = pictures_->Pictures().Image(id).pixel((at.x - corner.x) * d, (at.y - corner.y) * d);
+    });
+    pictures_->Shows(at, rgb);
+}
 
 void ServerFace::Draw(const ShownFrame& frame, const QRegion& region) {
     for (const QRect& rect : region) frame.Compose(*pictures_, FromQRect(rect));

@@ -8,7 +8,9 @@
 namespace orvalen {
 
 // The face drawn inside the X server from its own pixmaps: nothing is
-// painted in the program and nothing comes back that would wake it.
+// painted in the program and nothing comes back that would wake it, but
+// while pictures are being sent, and once, after the first paint, when a
+// pixel of it is read back.
 class ServerFace final : public FaceDrawing {
 public:
     explicit ServerFace(std::unique_ptr<ServerPictures> pictures) : pictures_(std::move(pictures)) {}
@@ -19,11 +21,14 @@ public:
     void Changed(QWidget& window, const ShownFrame& frame, const QRegion& changed) override;
     void Paint(QWidget& window, const ShownFrame& frame, const QRegion& region) override;
     void LoadTheRest() override;
+    bool Refused() override { return pictures_->Refused(); }
 
 private:
     void Draw(const ShownFrame& frame, const QRegion& region);
+    void ReadBack(const ShownFrame& frame, const QRegion& region);
 
     std::unique_ptr<ServerPictures> pictures_;
+    bool readBack_ = false;
 };
 
 }  // namespace orvalen

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "common/malloc_owned.h"
 #include "platform/picture_set.h"
 #include "platform/qt_geometry.h"
+#include "shell/standard_ends.h"
 
 namespace orvalen {
 namespace {
@@ -61,7 +64,18 @@ std::unique_ptr<ServerPictures> ServerPictures::ForWindow(const PictureSet& pict
         OwnMalloced(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
     if (!geometry || !attributes || !SameLayoutAsImages(xcb_get_setup(connection), geometry->depth, attributes->visual))
         return nullptr;
-    return std::unique_ptr<ServerPictures>(new ServerPictures(pictures, connection, id, geometry->depth));
+    std::unique_ptr<ServerPictures> server(new ServerPictures(pictures, connection, id, geometry->depth));
+    // The first picture, sent and copied into the window: a server that
+    // refuses it draws nothing of the clock's.
+    const xcb_void_cookie_t copy =
+        xcb_copy_area_checked(connection, server->Pixmap(0), id, server->gc_, 0, 0, 0, 0, 1, 1);
+    server->unchecked_.push_back(copy.sequence);
+    if (server->Refused()) {
+        WarnOnStandardError(RefusedWords);
+        return nullptr;
+    }
+    if (server->drill_ == Drill::Later) server->drill_ = Drill::All;
+    return server;
 }
 
 ServerPictures::ServerPictures(const PictureSet& pictures, xcb_connection_t* connection, std::uint32_t window,
@@ -71,7 +85,11 @@ ServerPictures::ServerPictures(const PictureSet& pictures, xcb_connection_t* con
     // No exposure events, since copies come from pixmaps that are always
     // whole.
     const std::uint32_t values[] = {foreground_, 0};
-    xcb_create_gc(connection_, gc_, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+    unchecked_.push_back(
+        xcb_create_gc_checked(connection_, gc_, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values)
+            .sequence);
+    const QByteArray drill = qgetenv("ORVALEN_SERVER_REFUSES");
+    if (!drill.isEmpty()) drill_ = drill == "later" ? Drill::Later : Drill::All;
 }
 
 ServerPictures::~ServerPictures() {
@@ -107,6 +125,29 @@ void ServerPictures::Draw(PictureId id, PixelPoint at, const PixelRect& clip) {
 
 void ServerPictures::Flush() { xcb_flush(connection_); }
 
+// The server answers in order: the first look waits for all of them.
+bool ServerPictures::Refused() {
+    for (const unsigned int sequence : std::exchange(unchecked_, {})) {
+        const auto error = OwnMalloced(xcb_request_check(connection_, xcb_void_cookie_t{sequence}));
+        if (error) refused_ = true;
+    }
+    if (xcb_connection_has_error(connection_) != 0) refused_ = true;
+    return refused_;
+}
+
+bool ServerPictures::Shows(PixelPoint at, std::uint32_t rgb) {
+    const int d = pictures_.density();
+    const auto image =
+        OwnMalloced(xcb_get_image_reply(connection_,
+                                        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_,
+                                                      Coordinate(at.x * d), Coordinate(at.y * d), 1, 1, ~0u),
+                                        nullptr));
+    std::uint32_t pixel = 0;
+    if (image && xcb_get_image_data_length(image.get()) >= 4) std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
+    if (!image || (pixel & 0xffffff) != (rgb & 0xffffff)) refused_ = true;
+    return !refused_;
+}
+
 std::uint32_t ServerPictures::Pixmap(PictureId id) {
     std::uint32_t& pixmap = pixmaps_[id];
     if (!pixmap) pixmap = Send(pictures_.Image(id));
@@ -116,15 +157,22 @@ std::uint32_t ServerPictures::Pixmap(PictureId id) {
 // In bands of rows that each fit in one request.
 std::uint32_t ServerPictures::Send(const QImage& image) {
     const std::uint32_t pixmap = xcb_generate_id(connection_);
-    xcb_create_pixmap(connection_, depth_, pixmap, window_, Extent(image.width()), Extent(image.height()));
+    // A depth no server offers: it must refuse the pixmap and every band.
+    constexpr std::uint8_t NoSuchDepth = 3;
+    const std::uint8_t depth = drill_ == Drill::All ? NoSuchDepth : depth_;
+    unchecked_.push_back(
+        xcb_create_pixmap_checked(connection_, depth, pixmap, window_, Extent(image.width()), Extent(image.height()))
+            .sequence);
     constexpr std::size_t RequestHeader = 24;
     const std::size_t room = std::size_t{xcb_get_maximum_request_length(connection_)} * 4 - RequestHeader;
     const int band = std::max(1, static_cast<int>(room / image.bytesPerLine()));
     for (int top = 0; top < image.height(); top += band) {
         const int rows = std::min(band, image.height() - top);
-        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_, Extent(image.width()), Extent(rows), 0,
-                      Coordinate(top), 0, depth_, static_cast<std::uint32_t>(rows * image.bytesPerLine()),
-                      image.constScanLine(top));
+        unchecked_.push_back(xcb_put_image_checked(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_,
+                                                   Extent(image.width()), Extent(rows), 0, Coordinate(top), 0, depth_,
+                                                   static_cast<std::uint32_t>(rows * image.bytesPerLine()),
+                                                   image.constScanLine(top))
+                                 .sequence);
     }
     return pixmap;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The normal face at frozen times: the window's first place and size, and
-# every readout slot pixel-identical to its bank picture at its place.
+# every readout slot pixel-identical to its bank picture at its place; the
+# same face where the X server refuses the clock's pictures.
 # Usage: face.sh ORVALEN_BINARY ASSETS_FOLDER
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$1" "$2"
@@ -25,6 +26,20 @@ check "client-painted: the face shows" wait_for_face "$APP_WID" 32 320 large-dig
 check "the painter draws the face the server draws" \
     test "$(compare -metric AE "$E2E_WORK/face.png" "$E2E_WORK/server-drawn.png" null: 2>&1)" = 0
 kill "$APP_PID"
+
+# An X server that refuses the clock's pictures, at the check when the clock
+# starts or once it runs (ORVALEN_SERVER_REFUSES makes it): never a blank
+# window, Qt paints the same face, and the clock says so once.
+same_as_server_drawn() {
+    shot "$APP_WID" && test "$(compare -metric AE "$E2E_WORK/face.png" "$E2E_WORK/server-drawn.png" null: 2>&1)" = 0
+}
+for when in start later; do
+    ORVALEN_SERVER_REFUSES=$when e2e_start "refused-$when" "2003-04-19 18:10:39"
+    check "refused $when: the face is painted whole" wait_until 5 same_as_server_drawn
+    check_eq "refused $when: said once on standard error" 1 \
+        "$(grep -c "the X server refused the clock's pictures; the clock paints them itself" "$APP_LOG.stderr")"
+    kill "$APP_PID"
+done
 
 # A morning hour has no leading zero; December 31 is the last entry of the
 # number bank; Wednesday lights the fourth label.
