@@ -4,7 +4,7 @@
 // the compositor's own cursor commands (`swaymsg seat - cursor move`) bypass
 // its interactive move: only a device's motion drags a window it moves. Reads
 // the commands of remote_pointer on standard input:
-//   move DX DY       relative motion, in pixels
+//   move DX DY       relative motion, in pixels and their fractions
 //   press BUTTON     1 left, 2 middle, 3 right
 //   release BUTTON
 // and answers each with a line "ok" once the compositor has taken it.
@@ -69,12 +69,12 @@ std::optional<uint32_t> EvdevButton(int button) {
 
 // Sends one command line's events; false when the line is not a command.
 bool Send(wl_proxy* pointer, const char* line) {
-    int dx = 0;
-    int dy = 0;
+    double dx = 0;
+    double dy = 0;
     int button = 0;
     char action[16] = {};
-    if (std::sscanf(line, "move %d %d", &dx, &dy) == 2) {
-        wl_proxy_marshal(pointer, Motion, NowMs(), wl_fixed_from_int(dx), wl_fixed_from_int(dy));
+    if (std::sscanf(line, "move %lf %lf", &dx, &dy) == 2) {
+        wl_proxy_marshal(pointer, Motion, NowMs(), wl_fixed_from_double(dx), wl_fixed_from_double(dy));
     } else if (std::sscanf(line, "%15s %d", action, &button) == 2 && EvdevButton(button) &&
                (std::strcmp(action, "press") == 0 || std::strcmp(action, "release") == 0)) {
         const uint32_t state = std::strcmp(action, "press") == 0 ? WL_POINTER_BUTTON_STATE_PRESSED
