@@ -7,10 +7,12 @@
 # seconds. Started at scale 2, where the pointer comes in halves of a pixel,
 # a drag lands exactly and saves exactly where the clock stands.
 # Usage: layer_scale.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL SEAT_POINTER_TOOL
+#        CLOCK_SETS_TOOL
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 command -v grim >/dev/null || { log "missing tool: grim"; exit 1; }
 e2e_init "$1" "$2" sway-no-x11
 SeatPointer=$6
+ClockSets=$7
 Output=HEADLESS-1
 
 # launch: runs the program of APP_DIR as the session's user, without
@@ -60,12 +62,15 @@ remote_pointer_start "$SeatPointer"
 e2e_prepare live 1500 750 normal off on off
 launch
 check "at scale 1 the clock stands at its saved place 100,50" wait_until 5 title_bar_at 1 100 50
+# Each time the system says the wall clock was set, the clock wakes to find
+# the true second again: not its own idling, and some virtual machines say
+# so several times a second.
 Seconds=5
 before=$(wake_ups "$APP_PID")
-sleep $Seconds
+sets=$("$ClockSets" $Seconds)
 woke=$(($(wake_ups "$APP_PID") - before))
-log "idle at scale 1: $woke wake-ups in $Seconds s"
-check "idle, it wakes at most 4 times a second" test "$woke" -le $((4 * Seconds))
+log "idle at scale 1: $woke wake-ups in $Seconds s, $sets of them for as many settings of the wall clock"
+check "idle, it wakes at most 4 times a second" test $((woke - sets)) -le $((4 * Seconds))
 
 swaymsg output "$Output" scale 2 >/dev/null || die "sway did not scale its output"
 check "turned to scale 2, the output shows the 2x title bar at 200,100 of its pixels within 4 s" \
