@@ -5,7 +5,8 @@
 # buffer of the once-a-second dial. Turned from scale 1 to 2 while it runs,
 # the output shows it from its 2x pictures at the same logical place, within
 # seconds. Started at scale 2, where the pointer comes in halves of a pixel,
-# a drag lands exactly and saves exactly where the clock stands.
+# a drag lands exactly and saves exactly where the clock stands; dragged
+# onto an output at scale 1, it shows its 1x pictures there.
 # Usage: layer_scale.sh ORVALEN_BINARY ASSETS_FOLDER WM_CLOSE_TOOL LAG_PROBE REMOTE_POINTER_TOOL SEAT_POINTER_TOOL
 #        CLOCK_SETS_TOOL
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -23,13 +24,14 @@ launch() {
     E2E_PIDS+=("$APP_PID")
 }
 
-# title_bar_at DENSITY PX PY: the output shows the title bar from the
-# pictures of that density with its corner at that pixel of the output's.
+# title_bar_at DENSITY PX PY [OUTPUT]: the output shows the title bar from
+# the pictures of that density with its corner at that pixel of the
+# output's.
 title_bar_at() {
     local picture=title-bar.png
     (($1 == 2)) && picture=2x/title-bar.png
     E2E_FACE_SIZE="$((283 * $1)) $((28 * $1))"
-    grim -o "$Output" - 2>"$E2E_WORK/grim.log" |
+    grim -o "${4:-$Output}" - 2>"$E2E_WORK/grim.log" |
         convert - -crop "${E2E_FACE_SIZE/ /x}+$2+$3" +repage "$E2E_WORK/face.png" 2>/dev/null &&
         region_is 0 0 "$picture" "$((283 * $1))" "$((28 * $1))" 2>/dev/null
 }
@@ -107,5 +109,16 @@ E2E_POINTER_X=442 E2E_POINTER_Y=322
 sleep $NoDoubleClickSeconds
 check "a drag of +41.5,+21.5 lands at +42,+22" wait_until 5 title_bar_at 2 $(((237 + 42) * 2)) $(((141 + 22) * 2))
 saves 279 163 "the place a half took it to" $((279 * 15)) $((163 * 15)) normal off on off
+
+# A second output at scale 1, to the right of the first (800 logical pixels
+# wide at scale 2).
+swaymsg create_output >/dev/null &&
+    swaymsg output HEADLESS-2 resolution 1024x768 position 800 0 scale 1 >/dev/null || die "sway made no second output"
+e2e_prepare other 3555 2115 normal off on off
+launch
+check "on the first output it shows its 2x pictures" wait_until 5 title_bar_at 2 474 282
+drag 1 400 300 $((900 - 237)) $((60 - 141))
+check "dragged onto the output at scale 1, it shows its 1x pictures there" wait_until 4 title_bar_at 1 100 60 HEADLESS-2
+saves 900 60 "the place on the other output" $((900 * 15)) $((60 * 15)) normal off on off
 
 e2e_finish
