@@ -8,9 +8,11 @@ namespace orvalen {
 
 class LayerShell;
 
-// A layer surface, which stands at its own place on its output and hears
-// the pointer through the layer path's own pointer. The window system moves
-// nothing of it.
+// A window Qt draws as a layer surface, which stands at its own place on
+// its output and hears the pointer through Qt, asking the layer path's own
+// pointer where on the desktop it was: the dialog, and the clock where the
+// program cannot open a connection of its own (LayerWindow). The window
+// system moves nothing of it.
 class LayerPresenter final : public WindowPresenter {
 public:
     LayerPresenter(LayerShell& shell, QWidget& window, wayland::Layer layer, bool keyboard, WindowEvents events);

@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QStyleHints>
 #include <algorithm>
 #include <cerrno>
@@ -62,21 +61,42 @@ struct LayerWindow::Buffer {
 
 namespace {
 
-// A canvas of ShownFrame::Compose over a buffer's image, clipped to the
-// rectangle composed, in the window's logical pixels.
-class ImageCanvas final {
+// A canvas of ShownFrame::Compose over a buffer's pixels, in the window's
+// logical pixels at the pictures' density: fills and copies of rows, as
+// the X server's copies are, with none of a painter's setting up, which
+// cost more than the dial it drew.
+class BufferCanvas final {
 public:
-    ImageCanvas(QImage& image, const PictureSet& pictures, const PixelRect& clip)
-        : painter_(&image), pictures_(pictures) {
-        painter_.setClipRect(ToQRect(clip));
+    BufferCanvas(QImage& buffer, const PictureSet& pictures)
+        : buffer_(buffer), pictures_(pictures), density_(pictures.density()) {}
+
+    void Fill(const PixelRect& rect, Colour colour) {
+        const QRect area = Device(rect) & buffer_.rect();
+        const std::uint32_t pixel = 0xff000000u | colour.Rgb();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(buffer_.scanLine(y));
+            std::fill(row + area.left(), row + area.left() + area.width(), pixel);
+        }
     }
 
-    void Fill(const PixelRect& rect, Colour colour) { painter_.fillRect(ToQRect(rect), ToQColor(colour)); }
-    void Draw(PictureId id, PixelPoint at, const PixelRect&) { painter_.drawPixmap(QPoint(at.x, at.y), pictures_[id]); }
+    void Draw(PictureId id, PixelPoint at, const PixelRect& clip) {
+        const QImage picture = pictures_[id].toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place(at.x * density_, at.y * density_, picture.width(), picture.height());
+        const QRect part = place & Device(clip) & buffer_.rect();
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memcpy(buffer_.scanLine(y) + part.left() * 4,
+                        picture.constScanLine(y - place.top()) + (part.left() - place.left()) * 4,
+                        static_cast<std::size_t>(part.width()) * 4);
+    }
 
 private:
-    QPainter painter_;
+    QRect Device(const PixelRect& rect) const {
+        return {rect.left * density_, rect.top * density_, rect.width * density_, rect.height * density_};
+    }
+
+    QImage& buffer_;
     const PictureSet& pictures_;
+    int density_;
 };
 
 // The face drawn by the window itself.
@@ -246,11 +266,8 @@ bool LayerWindow::Attach(const PixelRect& place) {
     if (free == buffers_.end()) return false;
     for (const auto& buffer : buffers_) buffer->stale += damage_;
     Buffer& buffer = **free;
-    buffer.image.setDevicePixelRatio(density);
-    for (const QRect& rect : buffer.stale& whole) {
-        ImageCanvas canvas(buffer.image, *pictures_, FromQRect(rect));
-        frame_->Compose(canvas, FromQRect(rect));
-    }
+    BufferCanvas canvas(buffer.image, *pictures_);
+    for (const QRect& rect : buffer.stale& whole) frame_->Compose(canvas, FromQRect(rect));
     buffer.stale = QRegion();
     const WaylandLibrary& wayland = shell_.Wayland();
     if (bufferScale_ != density) {
