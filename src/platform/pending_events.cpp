@@ -9,7 +9,8 @@ namespace {
 
 bool SourcesKnowWhatIsPending() {
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    return QGuiApplication::platformName() == QLatin1String("xcb") && dispatcher &&
+    const QString platform = QGuiApplication::platformName();
+    return (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) && dispatcher &&
            dispatcher->inherits("QEventDispatcherGlib");
 }
 
