@@ -15,6 +15,14 @@ def lag($program):
   else ($program.median.lag_median_ms | fixed(1)) + " / " + ($program.median.lag_worst_ms | fixed(1))
   end;
 
+def wayland_cell($program; $metric; $scale; $digits):
+  ($program.median[$metric]) as $v
+  | if $v == null then "–"
+    else (($v / $scale) | fixed($digits)) + " (" + ($program.ratio_to_wayland_floor[$metric] | fixed(2)) + ")"
+    end;
+
+def wayland_rows: ["orvalen_layer", "wayland_floor", "qt_wayland_floor"];
+
 def rows: ["orvalen", "orvalen_painter", "orvalen_strip", "xclock_digital", "xclock", "bare_qt", "floor", "qt_floor"];
 
 "Medians of \(.settings.rounds) interleaved rounds: \(.settings.window_seconds) s windows after \(.settings.settle_seconds) s to settle, \(.settings.starts_per_round) starts and \(.settings.lag_seconds) s of seconds' changes per round; \(.machine.cpus) CPUs, Qt \(.machine.qt), \(.machine.date).",
@@ -24,6 +32,13 @@ def rows: ["orvalen", "orvalen_painter", "orvalen_strip", "xclock_digital", "xcl
 "|---|---|---|---|---|---|---|---|",
 (.programs as $p | rows[] | select($p[.]) | $p[.] as $r
   | "| \($r.name) | \(cell($r; "cpu_pct"; 1; 3)) | \(cell($r; "wakeups_per_s"; 1; 2)) | \(cell($r; "rss_kib"; 1024; 1)) | \(cell($r; "pss_kib"; 1024; 1)) | \(cell($r; "first_frame_ms"; 1; 1)) | \(lag($r)) | \($r.median.threads | fixed(0)) |"),
+"",
+"Under a headless sway beside it, idle. In brackets: the ratio to the Wayland floor. Its own wake-ups leave out one for each time the system said the wall clock was set (the clock listens, the floor does not).",
+"",
+"| program | CPU, % of one core | wake-ups/s | its own wake-ups/s | wall clock set/s | RSS, MiB | PSS, MiB | threads |",
+"|---|---|---|---|---|---|---|---|",
+(.programs as $p | wayland_rows[] | select($p[.]) | $p[.] as $r
+  | "| \($r.name) | \(wayland_cell($r; "cpu_pct"; 1; 3)) | \(wayland_cell($r; "wakeups_per_s"; 1; 2)) | \(wayland_cell($r; "own_wakeups_per_s"; 1; 2)) | \($r.median.clock_sets_per_s | fixed(2)) | \(wayland_cell($r; "rss_kib"; 1024; 1)) | \(wayland_cell($r; "pss_kib"; 1024; 1)) | \($r.median.threads | fixed(0)) |"),
 "",
 "| goal | value | limit | met | moonshot | met |",
 "|---|---|---|---|---|---|",
