@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "common/malloc_owned.h"
+#include "platform/malloc_owned.h"
 
 namespace orvalen {
 namespace {

@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdlib>
 
-#include "common/malloc_owned.h"
+#include "platform/malloc_owned.h"
 #include "platform/picture_set.h"
 #include "platform/qt_geometry.h"
 
