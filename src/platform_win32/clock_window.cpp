@@ -108,6 +108,7 @@ void ClockWindow::StandAt(const PixelRect& model) {
         const PixelPoint at = desktop_.ToDevice(model);
         const PixelRect place{at.x, at.y, scale_.ToDevice(model.width), scale_.ToDevice(model.height)};
         if (!request_.Ask(place)) return;
+        Asked(place.TopLeft());
         // The canvas only grows at a scale: every change is drawn on it, out
         // of sight too, so the strip going in and out again draws nothing
         // but what changed.
@@ -170,14 +171,23 @@ void ClockWindow::Released(WPARAM buttons) {
     if (!stillHeld) ReleaseCapture();
 }
 
+void ClockWindow::Asked(PixelPoint place) {
+    earlier_[nextEarlier_] = place;
+    nextEarlier_ = (nextEarlier_ + 1) % earlier_.size();
+}
+
 // Where the window system put it elsewhere than asked, the clock takes that
 // place; told from the event loop, not from inside the move the clock itself
-// made.
+// made. Not a place it asked for before the last: under Wine, an X window
+// manager tells of the moves of a drag late, after later ones, and such a
+// place taken would undo the rest of the drag. On Windows a move is told
+// of before the next is asked.
 void ClockWindow::Moved(const WINDOWPOS& position) {
     const std::optional<PixelRect>& asked = request_.Last();
     if ((position.flags & SWP_NOMOVE) != 0 || !asked) return;
-    if (position.x != asked->left || position.y != asked->top)
-        PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
+    const PixelPoint at{position.x, position.y};
+    if (at == asked->TopLeft() || std::ranges::find(earlier_, std::optional(at)) != earlier_.end()) return;
+    PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
 }
 
 void ClockWindow::StandsAt(int x, int y) {
@@ -201,7 +211,7 @@ void ClockWindow::DpiChanged(UINT message, WPARAM w, LPARAM l) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(l);
     const PixelRect place{suggested.left, suggested.top, suggested.right - suggested.left,
                           suggested.bottom - suggested.top};
-    request_.Ask(place);
+    if (request_.Ask(place)) Asked(place.TopLeft());
     ResizeCanvas(place.width, place.height);
     SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
