@@ -70,8 +70,10 @@ void ClockWindow::Present() {
     const bool showing = model_.Visible && !model.IsEmpty();
     if (showing) StandAt(model);
     // Shown without taking the keyboard from the window the user types in.
-    if (showing != static_cast<bool>(IsWindowVisible(window_)))
+    if (showing != static_cast<bool>(IsWindowVisible(window_))) {
+        if (showing) AppWindowStyle();
         ShowWindow(window_, showing ? SW_SHOWNOACTIVATE : SW_HIDE);
+    }
     // Once a minute, when the words change, never per tick.
     if (accessible_ && app_.NewFaceWords())
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
@@ -85,6 +87,18 @@ void ClockWindow::Present() {
     ReleaseDC(window_, screen);
 }
 
+// An unowned window has its task-bar button on Windows either way. Under
+// Wine the style has an X window manager manage the window from its first
+// showing: else it stands above every window, the clock's own included,
+// until its dialog first shows, when Wine unmaps it and maps it again as a
+// managed one under the user's hands. Given once the window has its place
+// and size, as Wine only then hands it to the window manager, which
+// otherwise answers the moves of a window not yet shown after it shows.
+void ClockWindow::AppWindowStyle() {
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_EXSTYLE);
+    if ((style & WS_EX_APPWINDOW) == 0) SetWindowLongPtrW(window_, GWL_EXSTYLE, style | WS_EX_APPWINDOW);
+}
+
 // Where the monitors put the model's place, at the scale Windows then gives
 // the window: a move onto a monitor of another scale is made again at that
 // scale.
@@ -94,6 +108,7 @@ void ClockWindow::StandAt(const PixelRect& model) {
         const PixelPoint at = desktop_.ToDevice(model);
         const PixelRect place{at.x, at.y, scale_.ToDevice(model.width), scale_.ToDevice(model.height)};
         if (!request_.Ask(place)) return;
+        Asked(place.TopLeft());
         // The canvas only grows at a scale: every change is drawn on it, out
         // of sight too, so the strip going in and out again draws nothing
         // but what changed.
@@ -156,14 +171,23 @@ void ClockWindow::Released(WPARAM buttons) {
     if (!stillHeld) ReleaseCapture();
 }
 
+void ClockWindow::Asked(PixelPoint place) {
+    earlier_[nextEarlier_] = place;
+    nextEarlier_ = (nextEarlier_ + 1) % earlier_.size();
+}
+
 // Where the window system put it elsewhere than asked, the clock takes that
 // place; told from the event loop, not from inside the move the clock itself
-// made.
+// made. Not a place it asked for before the last: under Wine, an X window
+// manager tells of the moves of a drag late, after later ones, and such a
+// place taken would undo the rest of the drag. On Windows a move is told
+// of before the next is asked.
 void ClockWindow::Moved(const WINDOWPOS& position) {
     const std::optional<PixelRect>& asked = request_.Last();
     if ((position.flags & SWP_NOMOVE) != 0 || !asked) return;
-    if (position.x != asked->left || position.y != asked->top)
-        PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
+    const PixelPoint at{position.x, position.y};
+    if (at == asked->TopLeft() || std::ranges::find(earlier_, std::optional(at)) != earlier_.end()) return;
+    PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
 }
 
 void ClockWindow::StandsAt(int x, int y) {
@@ -187,7 +211,7 @@ void ClockWindow::DpiChanged(UINT message, WPARAM w, LPARAM l) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(l);
     const PixelRect place{suggested.left, suggested.top, suggested.right - suggested.left,
                           suggested.bottom - suggested.top};
-    request_.Ask(place);
+    if (request_.Ask(place)) Asked(place.TopLeft());
     ResizeCanvas(place.width, place.height);
     SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
