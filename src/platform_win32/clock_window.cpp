@@ -108,7 +108,6 @@ void ClockWindow::StandAt(const PixelRect& model) {
         const PixelPoint at = desktop_.ToDevice(model);
         const PixelRect place{at.x, at.y, scale_.ToDevice(model.width), scale_.ToDevice(model.height)};
         if (!request_.Ask(place)) return;
-        Asked(place.TopLeft());
         // The canvas only grows at a scale: every change is drawn on it, out
         // of sight too, so the strip going in and out again draws nothing
         // but what changed.
@@ -171,22 +170,16 @@ void ClockWindow::Released(WPARAM buttons) {
     if (!stillHeld) ReleaseCapture();
 }
 
-void ClockWindow::Asked(PixelPoint place) {
-    earlier_[nextEarlier_] = place;
-    nextEarlier_ = (nextEarlier_ + 1) % earlier_.size();
-}
-
 // Where the window system put it elsewhere than asked, the clock takes that
 // place; told from the event loop, not from inside the move the clock itself
-// made. Not a place it asked for before the last: under Wine, an X window
-// manager tells of the moves of a drag late, after later ones, and such a
-// place taken would undo the rest of the drag. On Windows a move is told
-// of before the next is asked.
+// made. Not a place it asked for before the last (under Wine, an X window
+// manager tells of the moves of a drag late); on Windows a move is told of
+// before the next is asked.
 void ClockWindow::Moved(const WINDOWPOS& position) {
     const std::optional<PixelRect>& asked = request_.Last();
     if ((position.flags & SWP_NOMOVE) != 0 || !asked) return;
     const PixelPoint at{position.x, position.y};
-    if (at == asked->TopLeft() || std::ranges::find(earlier_, std::optional(at)) != earlier_.end()) return;
+    if (at == asked->TopLeft() || request_.AskedBeforeTheLast(at)) return;
     PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
 }
 
@@ -211,7 +204,7 @@ void ClockWindow::DpiChanged(UINT message, WPARAM w, LPARAM l) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(l);
     const PixelRect place{suggested.left, suggested.top, suggested.right - suggested.left,
                           suggested.bottom - suggested.top};
-    if (request_.Ask(place)) Asked(place.TopLeft());
+    request_.Ask(place);
     ResizeCanvas(place.width, place.height);
     SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);

@@ -2,7 +2,6 @@
 
 #include "platform_win32/windows_api.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -56,7 +55,6 @@ private:
     LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
     void AppWindowStyle();
     void StandAt(const PixelRect& model);
-    void Asked(PixelPoint place);
     void Adopt(DeviceScale scale);
     void Compose(const PixelRect& rect);
     void ResizeCanvas(int width, int height);
@@ -85,10 +83,6 @@ private:
     // In device pixels: asked again only when the model or the scale
     // leaves it.
     PlaceRequest request_;
-    // The places last asked for, in device pixels: enough for the moves of
-    // a drag that a window manager under load has yet to tell of.
-    std::array<std::optional<PixelPoint>, 64> earlier_{};
-    size_t nextEarlier_ = 0;
     ShownFrame frame_;
     // Made when a screen reader first asks: until then no word of the face
     // is worked out.
