@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 
 #include "common/words.h"
 #include "platform/presenters.h"
@@ -18,6 +20,9 @@ KeyPress PressOf(const QKeyEvent& event) {
     return {key, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
             modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::MetaModifier)};
 }
+
+// The longest the rest waits for a first frame.
+constexpr std::chrono::seconds FirstFrameWait{1};
 
 }  // namespace
 
@@ -38,6 +43,8 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const Presen
     // one more copy.
     if (drawing_->DrawsOnScreen()) setAttribute(Qt::WA_PaintOnScreen);
     setMouseTracking(true);
+    // A clock no output shows still hears a second start and the zone.
+    QTimer::singleShot(FirstFrameWait, this, &ClockWindow::StartTheRest);
 }
 
 ClockWindow::~ClockWindow() = default;
@@ -56,16 +63,25 @@ void ClockWindow::Present() {
 
 void ClockWindow::paintEvent(QPaintEvent* event) {
     drawing_->Paint(*this, frame_, event->region());
-    LoadTheRestOnce();
+    FirstFrameOnce();
 }
 
 // Once the first frame is on the screen (a paint before the window is
-// exposed does not reach it), so that no later tick waits for a decode.
-void ClockWindow::LoadTheRestOnce() {
-    if (restLoaded_ || !windowHandle() || !windowHandle()->isExposed()) return;
-    restLoaded_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { drawing_->LoadTheRest(); }, Qt::QueuedConnection);
+// exposed does not reach it): what it does not need waits for it, and the
+// rest of the pictures are decoded then, so that no later tick waits for
+// a decode.
+void ClockWindow::FirstFrameOnce() {
+    if (restStarted_ || !windowHandle() || !windowHandle()->isExposed()) return;
+    QMetaObject::invokeMethod(this, &ClockWindow::StartTheRest, Qt::QueuedConnection);
+}
+
+void ClockWindow::StartTheRest() {
+    if (restStarted_) return;
+    restStarted_ = true;
+    presenter_->FirstFrameShown();
+    accessible_.Begin();
+    emit firstFrameShown();
+    drawing_->LoadTheRest();
 }
 
 DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {

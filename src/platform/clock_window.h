@@ -34,6 +34,10 @@ public:
     // None while the face is drawn past Qt's painting.
     QPaintEngine* paintEngine() const override;
 
+signals:
+    // The first frame is on the screen: the program's other work may start.
+    void firstFrameShown();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,7 +49,8 @@ protected:
 
 private:
     DesktopPoint PointerOf(const QMouseEvent& event) const;
-    void LoadTheRestOnce();
+    void FirstFrameOnce();
+    void StartTheRest();
 
     ClockApp& app_;
     const MainWindowModel& model_;
@@ -53,7 +58,7 @@ private:
     std::unique_ptr<FaceDrawing> drawing_;
     std::unique_ptr<WindowPresenter> presenter_;
     ClockAccessible accessible_;
-    bool restLoaded_ = false;
+    bool restStarted_ = false;
 };
 
 }  // namespace orvalen

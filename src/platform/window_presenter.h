@@ -40,6 +40,9 @@ public:
     // Hands a held drag to the window system's own move; false where it
     // takes none.
     virtual bool StartSystemMove() = 0;
+    // The window's first frame is on the screen: what the presenter needs
+    // only later starts.
+    virtual void FirstFrameShown() {}
 };
 
 }  // namespace orvalen

@@ -35,6 +35,7 @@ public:
     ~X11ClockPresenter() override;
 
     void Show(const PixelRect& place, const std::optional<PixelRect>& screen) override;
+    void FirstFrameShown() override;
 
 private:
     PlaceRequest request_;
