@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/malloc_owned.h"
+#include "platform/malloc_owned.h"
 
 namespace bench {
 

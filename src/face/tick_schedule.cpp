@@ -11,23 +11,17 @@ constexpr std::chrono::milliseconds PhaseTolerance{3};
 
 }  // namespace
 
-std::chrono::milliseconds TickSchedule::Aim(WallTime now) {
+WallTime TickSchedule::Aim(WallTime now) {
     deadline_ = std::chrono::floor<HalfSeconds>(now) + ClockInterval;
-    return Restart(now);
+    return deadline_;
 }
 
 TickSchedule::Step TickSchedule::Fired(WallTime now) {
-    if (now < deadline_ && deadline_ - now <= EarlyTolerance) return {false, Restart(now)};
+    if (now < deadline_ && deadline_ - now <= EarlyTolerance) return {false, deadline_};
     const HalfSeconds passed = std::chrono::floor<HalfSeconds>(now);
-    if (started_ != ClockInterval || now - passed >= PhaseTolerance) return {true, Aim(now)};
+    if (now - passed >= PhaseTolerance) return {true, Aim(now)};
     deadline_ = passed + ClockInterval;
     return {true, std::nullopt};
-}
-
-// Rounded up, so that the timer never fires before the deadline.
-std::chrono::milliseconds TickSchedule::Restart(WallTime now) {
-    started_ = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - now);
-    return started_;
 }
 
 }  // namespace orvalen

@@ -15,19 +15,19 @@ namespace orvalen {
 using HalfSeconds = std::chrono::duration<long long, std::ratio<1, 2>>;
 inline constexpr HalfSeconds ClockInterval{1};  // the clock timer, 500 ms
 
-// The timer it steers repeats the wait it was last started with, counted
-// from its own deadlines rather than from when it fired, as a precise timer
-// does; so once it fires in phase it stays there.
+// The timer it steers fires at the deadline it was last started with, then
+// every ClockInterval after it, counted from its own deadlines rather than
+// from when it fired; so once it fires in phase it stays there.
 class TickSchedule final {
 public:
     struct Step {
-        bool tick;                                         // run the clock tick now
-        std::optional<std::chrono::milliseconds> restart;  // start the timer anew with this wait
+        bool tick;                        // run the clock tick now
+        std::optional<WallTime> restart;  // start the timer anew with this deadline
     };
 
     // Aims at the first whole or half second after now, as at startup and
-    // after the wall clock was set; the wait to start the timer with.
-    std::chrono::milliseconds Aim(WallTime now);
+    // after the wall clock was set: the deadline to start the timer with.
+    WallTime Aim(WallTime now);
 
     // The timer fired at now. Fired a little before its deadline (the wall
     // clock was set back a little), it waits for the deadline instead of
@@ -37,10 +37,7 @@ public:
     Step Fired(WallTime now);
 
 private:
-    std::chrono::milliseconds Restart(WallTime now);
-
     WallTime deadline_{};
-    std::chrono::milliseconds started_{};  // the wait the timer repeats
 };
 
 }  // namespace orvalen

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "common/malloc_owned.h"
+#include "platform/malloc_owned.h"
 
 namespace orvalen {
 namespace {
@@ -31,6 +31,7 @@ std::unique_ptr<AttentionGuard> AttentionGuard::ForWindow(QWidget& window) {
     std::unique_ptr<AttentionGuard> guard(
         new AttentionGuard(x11->connection(), static_cast<std::uint32_t>(window.winId())));
     QCoreApplication::instance()->installNativeEventFilter(guard.get());
+    if (guard->DemandsAttention()) guard->TakeBack();
     return guard;
 }
 

@@ -17,7 +17,8 @@ namespace orvalen {
 
 class AttentionGuard final : public QAbstractNativeEventFilter {
 public:
-    // Null where the window is not an X11 window.
+    // Null where the window is not an X11 window. A mark set already is
+    // taken back at once.
     static std::unique_ptr<AttentionGuard> ForWindow(QWidget& window);
     ~AttentionGuard() override;
     AttentionGuard(const AttentionGuard&) = delete;

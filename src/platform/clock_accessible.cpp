@@ -59,8 +59,15 @@ ClockAccessible::ClockAccessible(QWidget& window, ClockApp& app) : window_(windo
 
 ClockAccessible::~ClockAccessible() { QAccessible::removeActivationObserver(this); }
 
+// Asking whether assistive technology listens brings up the screen reader
+// bridge, with its round trips on the bus: not before the first frame.
+void ClockAccessible::Begin() {
+    begun_ = true;
+    Tell();
+}
+
 void ClockAccessible::Tell() {
-    if (!QAccessible::isActive()) return;
+    if (!begun_ || !QAccessible::isActive()) return;
     if (const auto words = app_.NewFaceWords()) window_.setAccessibleDescription(QString::fromStdString(*words));
 }
 

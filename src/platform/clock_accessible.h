@@ -18,6 +18,8 @@ public:
     ClockAccessible(const ClockAccessible&) = delete;
     ClockAccessible& operator=(const ClockAccessible&) = delete;
 
+    // Once the first frame is on the screen: from then on it tells.
+    void Begin();
     // After every handler: nothing for anyone when none listens.
     void Tell();
 
@@ -26,6 +28,7 @@ private:
 
     QWidget& window_;
     ClockApp& app_;
+    bool begun_ = false;
 };
 
 }  // namespace orvalen

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 
 #include "common/words.h"
 #include "platform/painter_face.h"
@@ -22,6 +24,9 @@ KeyPress PressOf(const QKeyEvent& event) {
     return {key, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
             modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::MetaModifier)};
 }
+
+// The longest the rest waits for a first frame.
+constexpr std::chrono::seconds FirstFrameWait{1};
 
 }  // namespace
 
@@ -53,6 +58,8 @@ ClockWindow::ClockWindow(ClockApp& app, const PictureSet& pictures, const Presen
     // one more copy.
     if (drawing_->DrawsOnScreen()) setAttribute(Qt::WA_PaintOnScreen);
     setMouseTracking(true);
+    // A clock no output shows still hears a second start and the zone.
+    QTimer::singleShot(FirstFrameWait, this, &ClockWindow::StartTheRest);
 }
 
 ClockWindow::~ClockWindow() = default;
@@ -123,10 +130,20 @@ void ClockWindow::LoadTheRestOnce() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            StartTheRest();
             drawing_->LoadTheRest();
             CheckDrawing();
         },
         Qt::QueuedConnection);
+}
+
+// What the first frame does not need waits for it.
+void ClockWindow::StartTheRest() {
+    if (restStarted_) return;
+    restStarted_ = true;
+    presenter_->FirstFrameShown();
+    accessible_.Begin();
+    emit firstFrameShown();
 }
 
 DesktopPoint ClockWindow::PointerOf(const QMouseEvent& event) const {

@@ -44,6 +44,10 @@ public:
     // None while the face is drawn past Qt's painting.
     QPaintEngine* paintEngine() const override;
 
+signals:
+    // The first frame is on the screen: the program's other work may start.
+    void firstFrameShown();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +60,7 @@ protected:
 private:
     DesktopPoint PointerOf(const QMouseEvent& event) const;
     void LoadTheRestOnce();
+    void StartTheRest();
     void CheckDensity();
     void CheckDrawing();
 
@@ -69,6 +74,7 @@ private:
     std::unique_ptr<WindowPresenter> presenter_;
     ClockAccessible accessible_;
     bool restLoaded_ = false;
+    bool restStarted_ = false;
     bool fallingBack_ = false;
     // Where Qt's last pointer event was.
     DesktopPoint lastPointer_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,13 @@ int main(int argc, char* argv[]) {
         single.AskToShow();
         return 0;
     }
-    const orvalen::ZoneWatch zoneWatch(clock);
     QObject::connect(&single, &orvalen::OneClock::showAsked, [&platform] { platform.app().ShowAsked(); });
     platform.Start();
+    // What the first frame does not need waits for it.
+    std::optional<orvalen::ZoneWatch> zoneWatch;
+    QObject::connect(&platform.clockWindow(), &orvalen::ClockWindow::firstFrameShown, [&] {
+        single.Listen();
+        zoneWatch.emplace(clock);
+    });
     return application->exec();
 }

@@ -58,13 +58,13 @@ OneClock::~OneClock() {
 bool OneClock::TakeOver() {
     lock_ = open(lockPath_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lock_ < 0) return true;
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
-    Listen();
-    return true;
+    held_ = flock(lock_, LOCK_EX | LOCK_NB) == 0;
+    return held_ || errno != EWOULDBLOCK;
 }
 
 // A clock that cannot listen still runs; only a second start cannot find it.
 void OneClock::Listen() {
+    if (!held_) return;
     const std::optional<sockaddr_un> address = AddressOf(socketPath_);
     if (!address) return;
     // Whatever is there is a dead clock's: the lock is this one's.

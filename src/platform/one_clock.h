@@ -29,6 +29,10 @@ public:
     // clock runs rather than be stopped by its guard.
     bool TakeOver();
 
+    // The first clock hears a later start's asks from now on (a later start
+    // waits a second for it).
+    void Listen();
+
     // Asks the clock that holds the name to show itself; false when none
     // answers within a second.
     bool AskToShow();
@@ -38,12 +42,12 @@ signals:
 
 private:
     OneClock(const QDir& folder, const QString& name);
-    void Listen();
     void Accept();
 
     QByteArray socketPath_;
     QByteArray lockPath_;
     int lock_ = -1;
+    bool held_ = false;
     int listening_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/malloc_owned.h"
+#include "platform/malloc_owned.h"
 #include "shell/scaled_desktop.h"
 
 namespace orvalen {

@@ -131,7 +131,7 @@ void QtPlatform::EndWithError(const std::string& message) { ReportFatalError(mes
 
 void QtPlatform::Warn(const std::string& message) { WarnOnStandardError(message); }
 
-void QtPlatform::StartClockTimer(std::chrono::milliseconds wait) { clockTimer_.Start(wait); }
+void QtPlatform::StartClockTimer(WallTime deadline) { clockTimer_.Start(deadline); }
 
 void QtPlatform::SetRevealTimerEnabled(bool enabled) {
     if (enabled) revealTimer_.start();

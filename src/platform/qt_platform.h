@@ -41,7 +41,7 @@ public:
     [[noreturn]] void EndWithError(const std::string& message) override;
     void Warn(const std::string& message) override;
 
-    void StartClockTimer(std::chrono::milliseconds wait) override;
+    void StartClockTimer(WallTime deadline) override;
     void SetRevealTimerEnabled(bool enabled) override;
 
     void CreateDialog(const SettingsForm& form) override;

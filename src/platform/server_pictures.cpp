@@ -10,7 +10,7 @@
 #include <cstring>
 #include <utility>
 
-#include "common/malloc_owned.h"
+#include "platform/malloc_owned.h"
 #include "platform/picture_set.h"
 #include "platform/qt_geometry.h"
 #include "shell/standard_ends.h"

@@ -71,6 +71,9 @@ public:
     // The face's drawing where the window draws itself; none where Qt or
     // the X server draws it.
     virtual std::unique_ptr<FaceDrawing> OwnDrawing(const PictureSet&) { return nullptr; }
+    // The window's first frame is on the screen: what the presenter needs
+    // only later starts.
+    virtual void FirstFrameShown() {}
 };
 
 }  // namespace orvalen

@@ -24,8 +24,10 @@ X11ClockPresenter::X11ClockPresenter(QWidget& window, WindowEvents events) : X11
         request_.Heard(report.where);
         stands(report);
     });
-    guard_ = AttentionGuard::ForWindow(window_);
 }
+
+// A mark the window manager set as the window showed is taken back now.
+void X11ClockPresenter::FirstFrameShown() { guard_ = AttentionGuard::ForWindow(window_); }
 
 X11ClockPresenter::~X11ClockPresenter() = default;
 

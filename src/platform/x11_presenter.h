@@ -42,6 +42,7 @@ public:
     // Qt keeps the window's logical place and size at a new pixel ratio but
     // not its pixels: the next show asks for them again.
     void ScreensRescaled() override;
+    void FirstFrameShown() override;
 
 private:
     PlaceRequest request_;

@@ -2,13 +2,13 @@
 
 #include "platform_win32/windows_api.h"
 
-#include <chrono>
+#include "face/clock_source.h"
 
 namespace orvalen {
 
-// The clock timer on Windows: a waitable timer that repeats the wait it was
-// last started with, counted from its own deadlines; the clock's life
-// steers it. The event loop waits on its handle.
+// The clock timer on Windows: a waitable timer that fires at a deadline of
+// the wall clock, then every half second from its own deadlines; the
+// clock's life steers it. The event loop waits on its handle.
 class ClockTimer final {
 public:
     ClockTimer();
@@ -19,7 +19,8 @@ public:
     // Signalled when the timer fires: the message loop waits on it.
     HANDLE Waitable() const { return timer_; }
 
-    void Start(std::chrono::milliseconds wait);
+    // At deadline, the wall clock reading now.
+    void Start(WallTime deadline, WallTime now);
 
 private:
     HANDLE timer_;

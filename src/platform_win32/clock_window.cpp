@@ -70,8 +70,10 @@ void ClockWindow::Present() {
     const bool showing = model_.Visible && !model.IsEmpty();
     if (showing) StandAt(model);
     // Shown without taking the keyboard from the window the user types in.
-    if (showing != static_cast<bool>(IsWindowVisible(window_)))
+    if (showing != static_cast<bool>(IsWindowVisible(window_))) {
+        if (showing) AppWindowStyle();
         ShowWindow(window_, showing ? SW_SHOWNOACTIVATE : SW_HIDE);
+    }
     // Once a minute, when the words change, never per tick.
     if (accessible_ && app_.NewFaceWords())
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
@@ -83,6 +85,18 @@ void ClockWindow::Present() {
         BitBlt(screen, device.left, device.top, device.width, device.height, canvas_, device.left, device.top, SRCCOPY);
     }
     ReleaseDC(window_, screen);
+}
+
+// An unowned window has its task-bar button on Windows either way. Under
+// Wine the style has an X window manager manage the window from its first
+// showing: else it stands above every window, the clock's own included,
+// until its dialog first shows, when Wine unmaps it and maps it again as a
+// managed one under the user's hands. Given once the window has its place
+// and size, as Wine only then hands it to the window manager, which
+// otherwise answers the moves of a window not yet shown after it shows.
+void ClockWindow::AppWindowStyle() {
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_EXSTYLE);
+    if ((style & WS_EX_APPWINDOW) == 0) SetWindowLongPtrW(window_, GWL_EXSTYLE, style | WS_EX_APPWINDOW);
 }
 
 // Where the monitors put the model's place, at the scale Windows then gives
@@ -158,12 +172,15 @@ void ClockWindow::Released(WPARAM buttons) {
 
 // Where the window system put it elsewhere than asked, the clock takes that
 // place; told from the event loop, not from inside the move the clock itself
-// made.
+// made. Not a place it asked for before the last (under Wine, an X window
+// manager tells of the moves of a drag late); on Windows a move is told of
+// before the next is asked.
 void ClockWindow::Moved(const WINDOWPOS& position) {
     const std::optional<PixelRect>& asked = request_.Last();
     if ((position.flags & SWP_NOMOVE) != 0 || !asked) return;
-    if (position.x != asked->left || position.y != asked->top)
-        PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
+    const PixelPoint at{position.x, position.y};
+    if (at == asked->TopLeft() || request_.AskedBeforeTheLast(at)) return;
+    PostMessageW(window_, PlaceMessage, static_cast<WPARAM>(position.x), static_cast<LPARAM>(position.y));
 }
 
 void ClockWindow::StandsAt(int x, int y) {

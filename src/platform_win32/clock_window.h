@@ -53,6 +53,7 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
+    void AppWindowStyle();
     void StandAt(const PixelRect& model);
     void Adopt(DeviceScale scale);
     void Compose(const PixelRect& rect);

@@ -128,7 +128,7 @@ void Win32Platform::EndWithError(const std::string& message) { ReportFatalError(
 
 void Win32Platform::Warn(const std::string& message) { WarnOnStandardError(message); }
 
-void Win32Platform::StartClockTimer(std::chrono::milliseconds wait) { clockTimer_.Start(wait); }
+void Win32Platform::StartClockTimer(WallTime deadline) { clockTimer_.Start(deadline, clock_.WallNow()); }
 
 void Win32Platform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
 

@@ -83,8 +83,6 @@ public:
     // The dialog's form while there is one.
     const SettingsForm* Dialog() const { return dialog_.Form(); }
     const std::optional<PixelRect>& DialogScreen() const { return dialog_.Screen().Area(); }
-    // Whether the pointer points at OK's hot spot.
-    bool DialogOkAt(DesktopPoint pointer) const { return dialog_.OkAt(pointer); }
     // What a screen reader hears of the face, and the same only when it
     // changed since it was last told (once a minute, never per tick).
     std::string FaceWords() const { return main_.FaceInWords(); }

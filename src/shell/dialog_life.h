@@ -41,10 +41,6 @@ public:
     // a press on OK comes to nothing.
     void PointerCaptureLost();
 
-    // Whether the pointer is over the OK hot spot, which shows it can be
-    // clicked.
-    bool OkAt(DesktopPoint pointer) const;
-
     // A style button went on, a box on or off.
     void ControlChanged(DialogControl control, bool on);
 
@@ -62,6 +58,8 @@ public:
     const SurfaceScreen& Screen() const { return screen_; }
 
 private:
+    // Whether the pointer is over OK's hot spot.
+    bool OkAt(DesktopPoint pointer) const;
     void Create(const Settings& settings);
     // The pointer in twips of the dialog's client area.
     std::pair<float, float> ClientTwips(DesktopPoint pointer) const;

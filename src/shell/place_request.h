@@ -5,6 +5,8 @@
 // request costs the window system a round for nothing, and a place the
 // window system refused and put the window elsewhere is not asked again.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 #include "common/pixel_rect.h"
@@ -32,9 +34,21 @@ public:
     const std::optional<PixelRect>& Last() const { return last_; }
     const std::optional<PixelRect>& LastAsked() const { return asked_; }
 
+    // Whether where is a place asked for before the last one: the late word
+    // of a window system that tells of a run of moves after later ones were
+    // made (an X window manager under Wine, on a busy machine). Taken as the
+    // window system's own move, it would undo the rest of a drag.
+    bool AskedBeforeTheLast(PixelPoint where) const;
+
 private:
+    // Enough for the moves of a drag that a window system under load has
+    // yet to tell of.
+    static constexpr std::size_t RecentMoves = 64;
+
     std::optional<PixelRect> last_;
     std::optional<PixelRect> asked_;
+    std::array<std::optional<PixelPoint>, RecentMoves> earlier_{};
+    std::size_t nextEarlier_ = 0;
 };
 
 }  // namespace orvalen

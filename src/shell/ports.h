@@ -5,7 +5,6 @@
 // them stand the event pump (common/event_pump.h), the clock
 // (face/clock_source.h) and the file system (store/file_system.h).
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -49,10 +48,10 @@ protected:
 
 class Timers {
 public:
-    // Starts the clock timer anew: it fires once the wait has passed, then
-    // again and again at that interval, counted from its own deadlines
-    // (ClockApp::ClockTimerFired), until it is started anew.
-    virtual void StartClockTimer(std::chrono::milliseconds wait) = 0;
+    // Starts the clock timer anew: it fires when the wall clock reaches the
+    // deadline, then every ClockInterval after it, counted from its own
+    // deadlines (ClockApp::ClockTimerFired), until it is started anew.
+    virtual void StartClockTimer(WallTime deadline) = 0;
     // Starts the reveal timer, which then fires every 16 ms
     // (ClockApp::RevealTick), or stops it. Told only when that changes.
     virtual void SetRevealTimerEnabled(bool enabled) = 0;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # orvalen.exe under Wine: the face at a frozen time against the same
-# pictures and places as on Linux, the saved place, a drag, the strip, the
-# dialog below the clock and its OK, the save by a double-click and the
-# next start there, a save that cannot be written, and a second start.
+# pictures and places as on Linux, the saved place, a drag, the strip, and
+# again once it went in, the dialog below the clock and its OK, the save by
+# a double-click and the next start there, a save that cannot be written,
+# and a second start.
 # Usage: clock.sh ORVALEN_EXE ASSETS_FOLDER
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 wine_e2e_init "$1" "$2"
@@ -34,6 +35,8 @@ check_eq "a drag reveals the strip" "$Revealed" "$(size_of "$APP_WID")"
 shot "$APP_WID"
 cp "$E2E_WORK/face.png" "$E2E_WORK/wine-dragged.png"
 check "the strip shows below the face" region_is 1 386 reveal-strip.png 282 21
+check "the strip goes in and comes out again" strip_out_fresh 386
+check "the strip shows its picture again" wait_for_face "$APP_WID" 1 386 reveal-strip.png 282 21
 
 must_open_dialog "the strip's click opens the dialog" 386
 check_eq "the strip's click gives the strip's height back" "$Face" "$(size_of "$APP_WID")"

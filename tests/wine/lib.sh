@@ -3,8 +3,9 @@
 # of Wine under the frozen wall clock, the clock's windows found by their
 # exact name.
 #
-# A script sources this file, calls wine_e2e_init PROGRAM ASSETS, and ends
-# with e2e_finish.
+# A script sources this file, calls wine_e2e_init PROGRAM ASSETS [SESSION]
+# (a bare Xvfb unless told a kind of session in tests/e2e/sessions/), and
+# ends with e2e_finish.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
@@ -12,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
 WINE_FAKETIME="2003-04-19 18:10:39"
 
 wine_e2e_init() {
-    e2e_init "$1" "$2" xvfb
+    e2e_init "$1" "$2" "${3:-xvfb}"
     trap wine_cleanup EXIT
     wine_env "$E2E_WORK/prefix"
     # Kept running for the script: each start of the clock is then a

@@ -46,24 +46,25 @@ TEST_F(ClockAppTest, StartsTheClockTimerAndShowsTheFirstTickAtOnce) {
     EXPECT_EQ(services.presents, 3) << "every handler is followed by a present";
 }
 
-// Both platforms' timers only repeat a wait; the clock's life says when to
-// tick and when to aim them anew. A tick lets events run once.
+// Both platforms' timers only fire at a deadline and every half second
+// after it; the clock's life says when to tick and when to aim them anew. A
+// tick lets events run once.
 TEST_F(ClockAppTest, TheClockTimerTicksAndIsAimedAnewAsTheScheduleSays) {
     using namespace std::chrono_literals;
     constexpr WallTime T0 = 1'050'000'000s;
     services.wall = T0 + 123ms;
     app.Start();
-    ASSERT_EQ(services.clockTimerStarts, (std::vector{377ms})) << "aimed at the next half second";
+    ASSERT_EQ(services.clockTimerStarts, (std::vector<WallTime>{T0 + 500ms})) << "aimed at the next half second";
     const struct {
         const char* what;
         WallTime wall;
         bool ticks;
-        std::optional<std::chrono::milliseconds> restart;
+        std::optional<WallTime> restart;
     } firings[] = {
-        {"the first, after a part of the interval", T0 + 501ms, true, 499ms},
-        {"the second, still after a part", T0 + 1000ms + 500us, true, 500ms},
+        {"the first, just after its deadline", T0 + 500ms + 400us, true, std::nullopt},
+        {"held up: aimed anew", T0 + 1008ms, true, T0 + 1500ms},
         {"in phase: the timer repeats", T0 + 1500ms + 200us, true, std::nullopt},
-        {"early, the clock set back a little", T0 + 1980ms, false, 20ms},
+        {"early, the clock set back a little", T0 + 1980ms, false, T0 + 2000ms},
     };
     for (const auto& f : firings) {
         services.wall = f.wall;
@@ -78,7 +79,7 @@ TEST_F(ClockAppTest, TheClockTimerTicksAndIsAimedAnewAsTheScheduleSays) {
     }
     services.wall = T0 + 5250ms;
     app.WallClockSet();
-    EXPECT_EQ(services.clockTimerStarts.back(), 250ms) << "the clock was set: aimed anew";
+    EXPECT_EQ(services.clockTimerStarts.back(), T0 + 5500ms) << "the clock was set: aimed anew";
 }
 
 TEST_F(ClockAppTest, ASecondStartRaisesTheClockAndTheDialogOverIt) {

@@ -53,5 +53,32 @@ TEST(PlaceRequest, AWordOfThePlaceKeepsWhatWasAsked) {
     EXPECT_EQ(request.LastAsked(), (PixelRect{1, 1, 10, 10}));
 }
 
+// A window system that tells of a drag's moves late: only a place the
+// window was asked to leave since counts as an echo, never the last one
+// asked nor one it was never asked to take.
+TEST(PlaceRequest, KnowsThePlacesItAskedForBeforeTheLast) {
+    PlaceRequest request;
+    request.Ask({100, 100, 283, 386});
+    request.Ask({100, 100, 283, 407});  // the strip: no move
+    request.Ask({110, 105, 283, 407});
+    request.Ask({125, 115, 283, 407});
+    const struct {
+        const char* what;
+        PixelPoint heard;
+        bool earlier;
+    } words[] = {
+        {"the first place, left since", {100, 100}, true},
+        {"a step of the drag", {110, 105}, true},
+        {"the last place asked", {125, 115}, false},
+        {"a place never asked", {0, 0}, false},
+    };
+    for (const auto& word : words) EXPECT_EQ(request.AskedBeforeTheLast(word.heard), word.earlier) << word.what;
+
+    PlaceRequest longDrag;
+    for (int x = 0; x <= 100; ++x) longDrag.Ask({x, 0, 10, 10});
+    EXPECT_TRUE(longDrag.AskedBeforeTheLast({99, 0}));
+    EXPECT_FALSE(longDrag.AskedBeforeTheLast({0, 0})) << "only the recent moves are kept";
+}
+
 }  // namespace
 }  // namespace orvalen

@@ -31,7 +31,7 @@ public:
     std::string accountHome = "/nonexistent-account";
     std::string configDirs = "/nonexistent-xdg";
     std::vector<std::string> warnings;
-    std::vector<std::chrono::milliseconds> clockTimerStarts;  // the waits, in turn
+    std::vector<WallTime> clockTimerStarts;  // the deadlines, in turn
     bool revealTimerEnabled = false;
     int revealTimerStarts = 0;
     int revealTimerRepeats = 0;
@@ -59,7 +59,7 @@ public:
     [[noreturn]] void EndWithError(const std::string& message) override { throw ProgramFailed{message}; }
     void Warn(const std::string& message) override { warnings.push_back(message); }
 
-    void StartClockTimer(std::chrono::milliseconds wait) override { clockTimerStarts.push_back(wait); }
+    void StartClockTimer(WallTime deadline) override { clockTimerStarts.push_back(deadline); }
     // Told only of changes: a repeated word would be the core's fault.
     void SetRevealTimerEnabled(bool enabled) override {
         if (enabled == revealTimerEnabled) ++revealTimerRepeats;
