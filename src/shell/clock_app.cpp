@@ -32,8 +32,11 @@ void ClockApp::ClockTick() {
     Run([this] { main_.OnClockTick(); });
 }
 
+// Sixty times a second while the strip is out, and only the last tick
+// changes what the windows show: the others present nothing. Events run
+// inside a tick present themselves.
 void ClockApp::RevealTick() {
-    Run([this] { main_.OnRevealTick(); });
+    Run([this] { return main_.OnRevealTick(); });
 }
 
 void ClockApp::PointerPressed(DesktopPoint pointer) {

@@ -89,14 +89,16 @@ void MainForm::OnClockTick() { ticker.ClockTick(shown_[Option::AmPm]); }
 
 std::string MainForm::FaceInWords() const { return orvalen::FaceInWords(window.elements, shown_[Option::AmPm]); }
 
-void MainForm::OnRevealTick() {
+bool MainForm::OnRevealTick() {
     ports_.events.DoEvents();
-    if (RevealTicks >= RevealTickLimit) {
+    const bool collapses = RevealTicks >= RevealTickLimit;
+    if (collapses) {
         window.SetHeight(window.CollapsedHeight);
         RevealTicks = 0;
         EnableRevealTimer(false);
     }
     ++RevealTicks;
+    return collapses;
 }
 
 void MainForm::PointerPressed(DesktopPoint pointer) {

@@ -33,7 +33,8 @@ public:
 
     void Load();
     void OnClockTick();
-    void OnRevealTick();
+    // True when the tick collapsed the strip; the other 300 only count.
+    bool OnRevealTick();
 
     // The pointer on the desktop as the window system reports it, routed to
     // the control under it, or to the pressed one while a button is held.

@@ -42,8 +42,22 @@ TEST_F(ClockAppTest, StartsTheClockTimerAndShowsTheFirstTickAtOnce) {
     EXPECT_EQ(form.window.elements[Element::HourUnits].picture, Large(8));
     EXPECT_EQ(services.presents, 1);
     app.ClockTick();
-    app.RevealTick();
+    app.PointerMoved({400, 300}, false);
     EXPECT_EQ(services.presents, 3) << "every handler is followed by a present";
+}
+
+// Sixty reveal ticks a second while the strip is out: only the one that
+// collapses it changes the windows.
+TEST_F(ClockAppTest, OnlyTheRevealTickThatCollapsesTheStripPresents) {
+    app.Start();
+    app.PointerMoved({400, 300}, false);
+    const int before = services.presents;
+    for (int tick = 1; tick <= RevealTickLimit; ++tick) app.RevealTick();
+    EXPECT_EQ(services.presents, before) << "ticks that only count";
+    EXPECT_EQ(form.window.HeightPixels(), 407);
+    app.RevealTick();
+    EXPECT_EQ(services.presents, before + 1);
+    EXPECT_NE(form.window.HeightPixels(), 407) << "collapsed";
 }
 
 // Both platforms' timers only fire at a deadline and every half second
