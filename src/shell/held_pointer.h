@@ -8,7 +8,8 @@
 // a drag astray, by as far as the surface has moved. Which one a compositor
 // follows shows once the surface has moved under a held button: measured
 // against the pointer's own relative motion, the surface-local position
-// either ignored the move or took it off.
+// either ignored the move or took it off. Only the Qt platform's layer
+// path asks it: a window on Windows or X11 hears the pointer on the desktop.
 
 #include <cstdint>
 

@@ -8,7 +8,8 @@
 // scales, and a saved place comes back on its monitor. Between monitors of
 // unequal scales the clock's desktop has gaps or overlaps: a window goes by
 // the monitor that shows most of it, a point by the one it is on; off every
-// monitor, by the nearest.
+// monitor, by the nearest. Only the Win32 platform uses it: Qt gives each
+// screen its scale itself.
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 // Which window system the clock asks for, and what it says when there is
 // none. Decided before the toolkit starts, since it picks its platform then.
+// Only the Qt platform asks it: Windows has one window system.
 
 #include <cstdint>
 #include <functional>

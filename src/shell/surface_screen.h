@@ -6,6 +6,7 @@
 // every output, with the one that shows most of it. It changes output only
 // when a drag ends and when the outputs change: in the middle of a drag it
 // stays on the one it left, clipped there, so that the drag goes on.
+// Only the Qt platform's layer path uses it.
 
 #include <optional>
 
