@@ -2,7 +2,7 @@
 
 // What the clock shows, as it acts on it: one of three styles and three
 // options. The settings file keeps them as words; these are read from the
-// words once (see store/choices_words.h).
+// words once (see store/settings_view.h).
 
 #include <array>
 #include <cstdint>
