@@ -29,7 +29,12 @@ std::unique_ptr<WindowPresenter> Presenters::ForClock(QWidget& window, WindowEve
     switch (path_) {
         case WindowPath::X11: return std::make_unique<X11ClockPresenter>(window, std::move(events));
         case WindowPath::Layer:
-            if (clockShell_) return std::make_unique<LayerWindow>(*clockShell_, std::move(events));
+            if (clockShell_) {
+                // Screen readers find a window by Qt's native window: the
+                // clock's surface is its own, so Qt's is made, never shown.
+                window.winId();
+                return std::make_unique<LayerWindow>(*clockShell_, std::move(events));
+            }
             return std::make_unique<LayerPresenter>(*layerShell_, window, wayland::BottomLayer, false,
                                                     std::move(events));
         case WindowPath::Native:

@@ -116,4 +116,26 @@ e2e_prepare panel 10500 3540 normal off on off
 launch
 check "the panel's zone does not push the clock" stands_at 700 236
 
+# What a screen reader hears: the clock draws its own surface, which is no
+# window of Qt's, yet the reader finds it by Qt's, with its words and its
+# two actions. The reader and its bus are the session user's.
+kill "$APP_PID"
+Launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n1)
+[[ -n $Launcher ]] || die "at-spi-bus-launcher not found (package at-spi2-core)"
+cp "$(dirname "${BASH_SOURCE[0]}")/accessibility.py" "$E2E_WORK/accessibility.py"
+chmod 644 "$E2E_WORK/accessibility.py"
+"${E2E_AS_USER[@]}" dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/reader-bus" \
+    --print-address=3 3>"$E2E_WORK/reader-bus" 2>"$E2E_WORK/reader-bus.log" &
+E2E_SESSION_PIDS+=($!)
+wait_until 10 grep -q . "$E2E_WORK/reader-bus" || die "no session bus: $(cat "$E2E_WORK/reader-bus.log")"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_WORK/reader-bus")
+GSETTINGS_BACKEND=memory "${E2E_AS_USER[@]}" "$Launcher" --launch-immediately >"$E2E_WORK/launcher.log" 2>&1 &
+E2E_SESSION_PIDS+=($!)
+at_spi() { "${E2E_AS_USER[@]}" /usr/bin/python3 "$E2E_WORK/accessibility.py" "$@"; }
+wait_until 10 at_spi enable 2>/dev/null || die "no accessibility bus: $(cat "$E2E_WORK/launcher.log")"
+e2e_prepare reader 1500 750 normal off on off
+launch
+reader_hears() { at_spi tree "$APP_PID" 2>/dev/null | grep -qE "^  (frame|window) \| Orvalen \| [0-9]+:[0-9]{2}, .* \| actions: open settings, save and close$"; }
+check "a screen reader finds the clock, its words and its two actions" wait_until 10 reader_hears
+
 e2e_finish
