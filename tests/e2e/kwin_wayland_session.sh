@@ -70,17 +70,6 @@ steps_drag() {
     sleep $NoDoubleClickSeconds
 }
 
-# saves X Y LABEL LINE...: a double-click on the emblem of a clock standing
-# at X, Y ends the program, having saved these lines.
-saves() {
-    local x=$1 y=$2 label=$3
-    shift 3
-    double_click_at $((x + 140)) $((y + 150))
-    check_exit "$label: double-click ends the program" 0 5
-    check "$label: setting.dat holds $*" file_is "$APP_DIR/setting.dat" "$@"
-    check "$label: nothing on standard error" test ! -s "$APP_LOG.stderr"
-}
-
 # KWin takes clients, and offers them its fake input, a moment after its
 # socket is there.
 fake_input_offered() { "$FakePointer" </dev/null 2>/dev/null; }

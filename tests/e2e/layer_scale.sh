@@ -47,17 +47,6 @@ wake_ups() {
     echo "$total"
 }
 
-# saves X Y LABEL LINE...: a double-click on the emblem of a clock standing
-# at X, Y (logical) ends the program, having saved these lines.
-saves() {
-    local x=$1 y=$2 label=$3
-    shift 3
-    double_click_at $((x + 140)) $((y + 150))
-    check_exit "$label: double-click ends the program" 0 5
-    check "$label: setting.dat holds $*" file_is "$APP_DIR/setting.dat" "$@"
-    check "$label: nothing on standard error" test ! -s "$APP_LOG.stderr"
-}
-
 # The pointer parked in the top-left corner, away from the clock.
 remote_pointer_start "$SeatPointer"
 

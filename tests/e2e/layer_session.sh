@@ -47,17 +47,6 @@ no_strip_at() { ! strip_at "$@"; }
 dialog_at() { grab "$1" "$2" 294 55 && region_is 0 0 dialog-background.png 294 55 2>/dev/null; }
 no_dialog_at() { ! dialog_at "$@"; }
 
-# saves X Y LABEL LINE...: a double-click on the emblem of a clock standing
-# at X, Y ends the program, having saved these lines.
-saves() {
-    local x=$1 y=$2 label=$3
-    shift 3
-    double_click_at $((x + 140)) $((y + 150))
-    check_exit "$label: double-click ends the program" 0 5
-    check "$label: setting.dat holds $*" file_is "$APP_DIR/setting.dat" "$@"
-    check "$label: nothing on standard error" test ! -s "$APP_LOG.stderr"
-}
-
 # The program's windows in sway's tree: a layer surface is none.
 sway_views() { swaymsg -t get_tree | jq --argjson pid "$APP_PID" '[.. | objects | select(.pid? == $pid)] | length'; }
 

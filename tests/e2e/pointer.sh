@@ -223,6 +223,22 @@ double_click_saves() {
     shift
     read -r x y <<<"$(at_client "$APP_WID" 140 150)"
     double_click_at "$x" "$y"
+    ended_having_saved "$label" "$@"
+}
+
+# saves X Y LABEL LINE...: the same for a clock standing at X, Y of the
+# desktop's logical pixels, where it has no X window to ask (a layer
+# surface).
+saves() {
+    local x=$1 y=$2 label=$3
+    shift 3
+    double_click_at $((x + 140)) $((y + 150))
+    ended_having_saved "$label" "$@"
+}
+
+ended_having_saved() {
+    local label=$1
+    shift
     check_exit "$label: double-click ends the program" 0 5
     check "$label: setting.dat holds $*" file_is "$APP_DIR/setting.dat" "$@"
     check "$label: nothing on standard error" test ! -s "$APP_LOG.stderr"
