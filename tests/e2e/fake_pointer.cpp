@@ -16,6 +16,8 @@
 #include <cstring>
 #include <optional>
 
+#include "pointer_commands.h"
+
 namespace {
 
 // The interface as libwayland-client describes it (no scanner output of
@@ -92,20 +94,5 @@ int main() {
         return 1;
     }
     wl_proxy_marshal(input, Authenticate, "fake_pointer", "the clock's tests");
-    char line[128];
-    while (std::fgets(line, sizeof line, stdin) != nullptr) {
-        if (!Send(line)) {
-            std::fprintf(stderr, "fake_pointer: not a command: %s", line);
-            return 1;
-        }
-        // A round trip: the compositor has handled the request once it answers.
-        if (wl_display_roundtrip(display) < 0) {
-            std::fprintf(stderr, "fake_pointer: the compositor closed the connection\n");
-            return 1;
-        }
-        std::puts("ok");
-        std::fflush(stdout);
-    }
-    wl_display_disconnect(display);
-    return 0;
+    return AnswerCommands("fake_pointer", display, [&](const char* line) { return Send(line); });
 }

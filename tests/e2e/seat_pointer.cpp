@@ -17,6 +17,8 @@
 #include <ctime>
 #include <optional>
 
+#include "pointer_commands.h"
+
 namespace {
 
 // The protocol's two interfaces as libwayland-client describes them (no
@@ -104,20 +106,5 @@ int main() {
         return 1;
     }
     wl_proxy* pointer = wl_proxy_marshal_constructor(globals.manager, 0, &VirtualPointer, globals.seat, nullptr);
-    char line[128];
-    while (std::fgets(line, sizeof line, stdin) != nullptr) {
-        if (!Send(pointer, line)) {
-            std::fprintf(stderr, "seat_pointer: not a command: %s", line);
-            return 1;
-        }
-        // A round trip: the compositor has handled the events once it answers.
-        if (wl_display_roundtrip(display) < 0) {
-            std::fprintf(stderr, "seat_pointer: the compositor closed the connection\n");
-            return 1;
-        }
-        std::puts("ok");
-        std::fflush(stdout);
-    }
-    wl_display_disconnect(display);
-    return 0;
+    return AnswerCommands("seat_pointer", display, [&](const char* line) { return Send(pointer, line); });
 }
