@@ -24,6 +24,14 @@ check() {
     if "$@"; then log "ok: $what"; else fail "$what"; return 1; fi
 }
 
+# silent FILE: FILE is empty; if not, says what it holds, so a failure
+# shows the words rather than only that there were some.
+silent() {
+    [[ ! -s $1 ]] && return 0
+    log "  it holds: $(head -c 2000 "$1")"
+    return 1
+}
+
 check_eq() {
     if [[ $2 == "$3" ]]; then
         log "ok: $1 ($3)"

@@ -36,6 +36,6 @@ xdotool key alt+F4
 check_exit "Alt+F4 ends the clock at once, with status 0" 0 2
 check "no window of the clock is left" test -z "$(xdotool search --name '^Orvalen$' 2>/dev/null)"
 check "setting.dat is as it was, byte for byte" cmp -s "$E2E_WORK/setting.before" "$APP_DIR/setting.dat"
-check "nothing on standard error" test ! -s "$APP_LOG.stderr"
+check "nothing on standard error" silent "$APP_LOG.stderr"
 
 e2e_finish

@@ -241,5 +241,5 @@ ended_having_saved() {
     shift
     check_exit "$label: double-click ends the program" 0 5
     check "$label: setting.dat holds $*" file_is "$APP_DIR/setting.dat" "$@"
-    check "$label: nothing on standard error" test ! -s "$APP_LOG.stderr"
+    check "$label: nothing on standard error" silent "$APP_LOG.stderr"
 }

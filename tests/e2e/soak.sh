@@ -61,5 +61,5 @@ check_slots "the face at the end" <<'EOF'
 88 364 weekdays/tue-bright.png      # Tuesday bright
 128 364 weekdays/wed-dim.png        # Wednesday dim
 EOF
-check "nothing reported on standard error" test ! -s "$APP_LOG.stderr"
+check "nothing reported on standard error" silent "$APP_LOG.stderr"
 e2e_finish

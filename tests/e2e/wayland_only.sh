@@ -22,7 +22,7 @@ check "it stays up" still_running 3
 kill -TERM "$APP_PID"
 check_exit "SIGTERM ends it" 143 5
 check "setting.dat is left byte for byte" cmp -s "$E2E_WORK/native.before" "$APP_DIR/setting.dat"
-check "nothing from Qt on standard error" test ! -s "$APP_LOG.stderr"
+check "nothing from Qt on standard error" silent "$APP_LOG.stderr"
 
 remote_pointer_start "$RemotePointer"
 e2e_start pointer "$Time"

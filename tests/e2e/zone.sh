@@ -82,6 +82,6 @@ cp -r "$Own/Tokyo" "$Own/current"
 follows "linked into a folder" "ln -s '$Own/current/zone' /etc/.localtime.new && mv /etc/.localtime.new /etc/localtime" blank 3
 follows "that folder replaced" "cp -r '$Own/New_York' '$Own/next' && mv '$Own/current' '$Own/old' && mv '$Own/next' '$Own/current'" 1 4
 check "the program still runs" still_running 0.2
-check "nothing reported on standard error" test ! -s "$APP_LOG.stderr"
+check "nothing reported on standard error" silent "$APP_LOG.stderr"
 
 e2e_finish
