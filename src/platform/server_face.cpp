@@ -10,7 +10,9 @@
 namespace orvalen {
 
 void ServerFace::Changed(QWidget& window, const ShownFrame& frame, const QRegion& changed) {
-    if (window.windowHandle() && window.windowHandle()->isExposed()) Draw(frame, changed);
+    if (!Showing(window)) return;
+    Draw(frame, changed);
+    if (!readBack_) ReadBack(frame, changed);
 }
 
 void ServerFace::Paint(QWidget&, const ShownFrame& frame, const QRegion& region) {
@@ -18,10 +20,10 @@ void ServerFace::Paint(QWidget&, const ShownFrame& frame, const QRegion& region)
     if (!readBack_) ReadBack(frame, region);
 }
 
-// The middle of what the first paint drew, as the server holds it, against
-// the picture the frame put there: the topmost one, or the ground.
+// The middle of what the first draw on the screen drew, as the server holds
+// it, against the picture the frame put there: the topmost one, or the
+// ground. Asked again after the next draw while the server has no answer.
 void ServerFace::ReadBack(const ShownFrame& frame, const QRegion& region) {
-    readBack_ = true;
     const QPoint middle = region.boundingRect().center();
     const PixelPoint at{middle.x(), middle.y()};
     std::uint32_t rgb = Ground.Rgb();
@@ -29,7 +31,7 @@ void ServerFace::ReadBack(const ShownFrame& frame, const QRegion& region) {
         const int d = pictures_->Pictures().density();
         rgb = pictures_->Pictures().Image(id).pixel((at.x - corner.x) * d, (at.y - corner.y) * d);
     });
-    pictures_->Shows(at, rgb);
+    readBack_ = pictures_->Shows(at, rgb).has_value();
 }
 
 void ServerFace::Draw(const ShownFrame& frame, const QRegion& region) {

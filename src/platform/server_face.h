@@ -9,8 +9,8 @@ namespace orvalen {
 
 // The face drawn inside the X server from its own pixmaps: nothing is
 // painted in the program and nothing comes back that would wake it, but
-// while pictures are being sent, and once, after the first paint, when a
-// pixel of it is read back.
+// while pictures are being sent, and once, after the first draw the server
+// shows, when a pixel of it is read back.
 class ServerFace final : public FaceDrawing {
 public:
     explicit ServerFace(std::unique_ptr<ServerPictures> pictures) : pictures_(std::move(pictures)) {}

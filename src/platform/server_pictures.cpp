@@ -135,16 +135,17 @@ bool ServerPictures::Refused() {
     return refused_;
 }
 
-bool ServerPictures::Shows(PixelPoint at, std::uint32_t rgb) {
+std::optional<bool> ServerPictures::Shows(PixelPoint at, std::uint32_t rgb) {
     const int d = pictures_.density();
     const auto image =
         OwnMalloced(xcb_get_image_reply(connection_,
                                         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_,
                                                       Coordinate(at.x * d), Coordinate(at.y * d), 1, 1, ~0u),
                                         nullptr));
+    if (!image) return std::nullopt;
     std::uint32_t pixel = 0;
-    if (image && xcb_get_image_data_length(image.get()) >= 4) std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
-    if (!image || (pixel & 0xffffff) != (rgb & 0xffffff)) refused_ = true;
+    if (xcb_get_image_data_length(image.get()) >= 4) std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
+    if ((pixel & 0xffffff) != (rgb & 0xffffff)) refused_ = true;
     return !refused_;
 }
 
