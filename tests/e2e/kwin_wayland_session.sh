@@ -33,6 +33,7 @@ grab() {
 
 # title_bar_at X Y: the clock's title bar stands there, to the pixel.
 title_bar_at() { grab "$1" "$2" 283 28 && region_is 0 0 title-bar.png 283 28 2>/dev/null; }
+face_at() { title_bar_at "$@"; }
 stands_at() { wait_until 5 title_bar_at "$1" "$2"; }
 
 # absolute_to X Y: the pointer at a place, as an absolute pointer moves.

@@ -36,6 +36,10 @@ title_bar_at() {
         region_is 0 0 "$picture" "$((283 * $1))" "$((28 * $1))" 2>/dev/null
 }
 
+# face_at X Y: the 2x title bar at a logical place of the first output,
+# where each clock that a next one replaces stands.
+face_at() { title_bar_at 2 $(($1 * 2)) $(($2 * 2)); }
+
 # wake_ups PID: the voluntary context switches of all the process's
 # threads so far: each is a wake-up from a wait.
 wake_ups() {

@@ -228,13 +228,19 @@ double_click_saves() {
 
 # saves X Y LABEL LINE...: the same for a clock standing at X, Y of the
 # desktop's logical pixels, where it has no X window to ask (a layer
-# surface).
+# surface). It then waits until the compositor has taken the face off the
+# screen, as the script's face_at X Y tells: a busy compositor shows it a
+# while after the program ended, and a next start at the same place would
+# seem to stand there before it has drawn anything.
 saves() {
     local x=$1 y=$2 label=$3
     shift 3
     double_click_at $((x + 140)) $((y + 150))
     ended_having_saved "$label" "$@"
+    wait_until 5 face_gone_from "$x" "$y" || fail "$label: the ended clock's face still shows after 5 s"
 }
+
+face_gone_from() { ! face_at "$@"; }
 
 ended_having_saved() {
     local label=$1
