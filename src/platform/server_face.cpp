@@ -1,5 +1,6 @@
 #include "platform/server_face.h"
 
+#include <QScreen>
 #include <QWindow>
 
 #include "common/ground.h"
@@ -12,19 +13,23 @@ namespace orvalen {
 void ServerFace::Changed(QWidget& window, const ShownFrame& frame, const QRegion& changed) {
     if (!Showing(window)) return;
     Draw(frame, changed);
-    if (!readBack_) ReadBack(frame, changed);
+    if (!readBack_) ReadBack(window, frame, changed);
 }
 
-void ServerFace::Paint(QWidget&, const ShownFrame& frame, const QRegion& region) {
+void ServerFace::Paint(QWidget& window, const ShownFrame& frame, const QRegion& region) {
     Draw(frame, region);
-    if (!readBack_) ReadBack(frame, region);
+    if (!readBack_) ReadBack(window, frame, region);
 }
 
-// The middle of what the first draw on the screen drew, as the server holds
+// A pixel of what the first draw on the screen drew, as the server holds
 // it, against the picture the frame put there: the topmost one, or the
-// ground. Asked again after the next draw while the server has no answer.
-void ServerFace::ReadBack(const ShownFrame& frame, const QRegion& region) {
-    const QPoint middle = region.boundingRect().center();
+// ground. Only a pixel within the screen: the server gives none beyond its
+// edge, and a clock may stand partly past it. Asked again after the next
+// draw while the server has no answer.
+void ServerFace::ReadBack(const QWidget& window, const ShownFrame& frame, const QRegion& region) {
+    const QRegion onScreen = region & window.screen()->virtualGeometry().translated(-window.geometry().topLeft());
+    if (onScreen.isEmpty()) return;
+    const QPoint middle = onScreen.begin()->center();
     const PixelPoint at{middle.x(), middle.y()};
     std::uint32_t rgb = Ground.Rgb();
     frame.ForEachPictureIn({at.x, at.y, 1, 1}, [&](PictureId id, PixelPoint corner) {

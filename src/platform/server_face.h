@@ -25,7 +25,7 @@ public:
 
 private:
     void Draw(const ShownFrame& frame, const QRegion& region);
-    void ReadBack(const ShownFrame& frame, const QRegion& region);
+    void ReadBack(const QWidget& window, const ShownFrame& frame, const QRegion& region);
 
     std::unique_ptr<ServerPictures> pictures_;
     bool readBack_ = false;

@@ -41,6 +41,19 @@ for when in start later; do
     kill "$APP_PID"
 done
 
+# A clock standing partly past the screen's edge, its middle beyond it:
+# the server has no pixel of that part to give back, which is no refusal.
+read -r Width _ <<<"$(xdotool getdisplaygeometry)"
+convert "$E2E_WORK/server-drawn.png" -crop 100x386+0+0 +repage "$E2E_WORK/edge-expected.png"
+edge_part_drawn() {
+    import -window root -crop "100x386+$((Width - 100))+50" +repage "$E2E_WORK/edge.png" 2>/dev/null &&
+        test "$(compare -metric AE "$E2E_WORK/edge.png" "$E2E_WORK/edge-expected.png" null: 2>&1)" = 0
+}
+e2e_start past-the-edge "2003-04-19 18:10:39" $(((Width - 100) * 15)) 750 normal off on off
+check "past the edge: the part on the screen is drawn" wait_until 5 edge_part_drawn
+check "past the edge: drawn by the server, with nothing on standard error" silent "$APP_LOG.stderr"
+kill "$APP_PID"
+
 # A morning hour has no leading zero; December 31 is the last entry of the
 # number bank; Wednesday lights the fourth label.
 e2e_start wednesday "2003-12-31 09:05:07"
