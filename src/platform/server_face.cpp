@@ -25,7 +25,9 @@ void ServerFace::Paint(QWidget& window, const ShownFrame& frame, const QRegion& 
 // it, against the picture the frame put there: the topmost one, or the
 // ground. Only a pixel within the screen: the server gives none beyond its
 // edge, and a clock may stand partly past it. Asked again after the next
-// draw while the server has no answer.
+// draw while the server has no answer. A draw made while a window manager
+// had the window off the screen is gone without a refusal, so a pixel that
+// differs is drawn and asked once more before it counts.
 void ServerFace::ReadBack(const QWidget& window, const ShownFrame& frame, const QRegion& region) {
     const QRegion onScreen = region & window.screen()->virtualGeometry().translated(-window.geometry().topLeft());
     if (onScreen.isEmpty()) return;
@@ -36,7 +38,14 @@ void ServerFace::ReadBack(const QWidget& window, const ShownFrame& frame, const 
         const int d = pictures_->Pictures().density();
         rgb = pictures_->Pictures().Image(id).pixel((at.x - corner.x) * d, (at.y - corner.y) * d);
     });
-    readBack_ = pictures_->Shows(at, rgb).has_value();
+    std::optional<bool> shows = pictures_->Shows(at, rgb);
+    if (shows == false) {
+        Draw(frame, onScreen);
+        shows = pictures_->Shows(at, rgb);
+    }
+    if (!shows) return;
+    readBack_ = true;
+    if (!*shows) pictures_->Lost();
 }
 
 void ServerFace::Draw(const ShownFrame& frame, const QRegion& region) {

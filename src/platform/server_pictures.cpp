@@ -145,8 +145,7 @@ std::optional<bool> ServerPictures::Shows(PixelPoint at, std::uint32_t rgb) {
     if (!image) return std::nullopt;
     std::uint32_t pixel = 0;
     if (xcb_get_image_data_length(image.get()) >= 4) std::memcpy(&pixel, xcb_get_image_data(image.get()), 4);
-    if ((pixel & 0xffffff) != (rgb & 0xffffff)) refused_ = true;
-    return !refused_;
+    return (pixel & 0xffffff) == (rgb & 0xffffff);
 }
 
 std::uint32_t ServerPictures::Pixmap(PictureId id) {

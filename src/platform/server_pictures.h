@@ -60,11 +60,12 @@ public:
     // something was made since the last look, none otherwise.
     bool Refused();
     // Whether the window's pixel at `at` (logical) shows the colour the
-    // frame drew there; where it does not, refused from then on. No answer
-    // while the server does not show the window (a window manager may take
-    // it off the screen for a moment right after it appeared): the server
-    // then keeps no pixels to give back.
+    // frame drew there. No answer while the server does not show the window
+    // (a window manager may take it off the screen for a moment right after
+    // it appeared): the server then keeps no pixels to give back.
     std::optional<bool> Shows(PixelPoint at, std::uint32_t rgb);
+    // The server lost what was drawn: refused from then on.
+    void Lost() { refused_ = true; }
 
 private:
     ServerPictures(const PictureSet& pictures, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth);
