@@ -188,6 +188,14 @@ strip_out_fresh() {
     return 1
 }
 
+# found_dialog: sets dialog to the other window, where there is one: from
+# the same look that saw it, as a second look may come back empty (under
+# mutter, a window list read while the compositor writes it).
+found_dialog() {
+    dialog=$(dialog_window)
+    [[ -n $dialog ]]
+}
+
 # open_dialog FACE_HEIGHT: brings the strip out afresh below the face and
 # clicks it at once; sets dialog to the window that opened. A click that
 # opened nothing is tried again, twice at most.
@@ -196,15 +204,14 @@ open_dialog() {
     dialog=
     for attempt in 1 2 3; do
         # A dialog may come late, after its attempt gave up on it.
-        ((attempt > 1)) && has_other_window && break
+        ((attempt > 1)) && found_dialog && break
         strip_out_fresh "$height" || { log "  attempt $attempt: the strip could not be clicked"; return 1; }
         read -r x y <<<"$(at_client "$APP_WID" 140 $((height + 10)))"
         click_at "$x" "$y"
         E2E_STRIP_CLICKED=$APP_PID
-        wait_until 5 has_other_window && break
+        wait_until 5 found_dialog && break
         log "  attempt $attempt: the strip's click opened no dialog within 5 s (the clock is $(size_of "$APP_WID"))"
     done
-    dialog=$(dialog_window)
     [[ -n $dialog ]] || log "  the strip's click opened no dialog in $attempt attempts"
     [[ -n $dialog ]]
 }
