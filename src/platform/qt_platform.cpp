@@ -40,8 +40,8 @@ QtPlatform::QtPlatform(ClockSource& clock, WindowPath chosen)
       app_({*this, *this, *this, *this, clock, SystemFileSystem(), *this}, path_),
       clockTimer_([this] { app_.ClockTimerFired(); }, [this] { app_.WallClockSet(); }) {
     revealTimer_.setTimerType(Qt::PreciseTimer);
-    revealTimer_.setInterval(RevealIntervalMs);
-    QObject::connect(&revealTimer_, &QTimer::timeout, [this] { app_.RevealTick(); });
+    revealTimer_.setSingleShot(true);
+    QObject::connect(&revealTimer_, &QTimer::timeout, [this] { app_.RevealTimerFired(); });
 }
 
 QtPlatform::~QtPlatform() {
@@ -133,10 +133,9 @@ void QtPlatform::Warn(const std::string& message) { WarnOnStandardError(message)
 
 void QtPlatform::StartClockTimer(WallTime deadline) { clockTimer_.Start(deadline); }
 
-void QtPlatform::SetRevealTimerEnabled(bool enabled) {
-    if (enabled) revealTimer_.start();
-    else revealTimer_.stop();
-}
+void QtPlatform::StartRevealTimer(std::chrono::milliseconds due) { revealTimer_.start(due); }
+
+void QtPlatform::StopRevealTimer() { revealTimer_.stop(); }
 
 void QtPlatform::CreateDialog(const SettingsForm& form) {
     dialog_.reset(new SettingsDialog(app_, form, *pictures_, presenters_));

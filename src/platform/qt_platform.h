@@ -42,7 +42,8 @@ public:
     void Warn(const std::string& message) override;
 
     void StartClockTimer(WallTime deadline) override;
-    void SetRevealTimerEnabled(bool enabled) override;
+    void StartRevealTimer(std::chrono::milliseconds due) override;
+    void StopRevealTimer() override;
 
     void CreateDialog(const SettingsForm& form) override;
     void ShowDialog() override;

@@ -150,10 +150,12 @@ void ClockWindow::ResizeCanvas(int width, int height) {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-void ClockWindow::SetRevealTimerEnabled(bool enabled) {
-    if (enabled) SetTimer(window_, RevealTimerId, RevealIntervalMs, nullptr);
-    else KillTimer(window_, RevealTimerId);
+// It would repeat: the clock's life stops it when it has fired.
+void ClockWindow::StartRevealTimer(std::chrono::milliseconds due) {
+    SetTimer(window_, RevealTimerId, static_cast<UINT>(due.count()), nullptr);
 }
+
+void ClockWindow::StopRevealTimer() { KillTimer(window_, RevealTimerId); }
 
 // The pointer is held by the clock until every button is up, so that a drag
 // that outruns the window still reaches it.
@@ -259,7 +261,7 @@ LRESULT ClockWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
             if (app_.KeyPressed(PressOf(w))) return 0;
             return DefWindowProcW(window_, message, w, l);
         case WM_TIMER:
-            if (w == RevealTimerId) app_.RevealTick();
+            if (w == RevealTimerId) app_.RevealTimerFired();
             return 0;
         case WM_WINDOWPOSCHANGED: Moved(*reinterpret_cast<const WINDOWPOS*>(l)); return 0;
         case PlaceMessage: StandsAt(static_cast<int>(static_cast<INT_PTR>(w)), static_cast<int>(l)); return 0;

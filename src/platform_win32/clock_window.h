@@ -2,6 +2,7 @@
 
 #include "platform_win32/windows_api.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -42,7 +43,8 @@ public:
     // rectangles of the face that changed.
     void Present();
 
-    void SetRevealTimerEnabled(bool enabled);
+    void StartRevealTimer(std::chrono::milliseconds due);
+    void StopRevealTimer();
 
     // Messages of the program's own, sent to this window.
     static constexpr UINT PlaceMessage = WM_APP + 1;  // the window system moved it

@@ -130,7 +130,9 @@ void Win32Platform::Warn(const std::string& message) { WarnOnStandardError(messa
 
 void Win32Platform::StartClockTimer(WallTime deadline) { clockTimer_.Start(deadline, clock_.WallNow()); }
 
-void Win32Platform::SetRevealTimerEnabled(bool enabled) { window_->SetRevealTimerEnabled(enabled); }
+void Win32Platform::StartRevealTimer(std::chrono::milliseconds due) { window_->StartRevealTimer(due); }
+
+void Win32Platform::StopRevealTimer() { window_->StopRevealTimer(); }
 
 void Win32Platform::CreateDialog(const SettingsForm& form) {
     dialog_ = std::make_unique<SettingsDialog>(app_, form, *pictures_, desktop_, window_->Hwnd());
@@ -148,8 +150,7 @@ void Win32Platform::UnloadDialog() {
 // own looks counted: the store lets events run for every line it reads, and
 // asking Windows (under Wine, its server) for each of the millions of lines
 // of a large file took minutes; and a handler the loop has just taken from
-// the queue, as the reveal timer's every 16 ms, came behind everything that
-// was waiting then.
+// the queue came behind everything that was waiting then.
 void Win32Platform::DoEvents() {
     if (GetTickCount64() == lastLook_) return;
     RunMessages();

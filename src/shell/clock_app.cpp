@@ -32,11 +32,15 @@ void ClockApp::ClockTick() {
     Run([this] { main_.OnClockTick(); });
 }
 
-// Sixty times a second while the strip is out, and only the last tick
-// changes what the windows show: the others present nothing. Events run
-// inside a tick present themselves.
-void ClockApp::RevealTick() {
-    Run([this] { return main_.OnRevealTick(); });
+// Of the strip's 300 ticks only the last changes what the windows show:
+// the timer wakes the program once for all of them, and they run together,
+// each letting events run as it would alone. Events run inside a tick
+// present themselves.
+void ClockApp::RevealTimerFired() {
+    Run([this] {
+        for (int ticks = main_.RevealTicksLeft(); ticks > 1; --ticks) main_.OnRevealTick();
+        return main_.OnRevealTick();
+    });
 }
 
 void ClockApp::PointerPressed(DesktopPoint pointer) {

@@ -41,7 +41,8 @@ public:
     void WallClockSet();
     // One tick now.
     void ClockTick();
-    void RevealTick();
+    // The reveal timer fired: the strip's ticks that were due run.
+    void RevealTimerFired();
 
     // The pointer on the clock window, on the desktop, and the window
     // system taking it away while a button is held.

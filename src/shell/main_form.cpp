@@ -101,6 +101,8 @@ bool MainForm::OnRevealTick() {
     return collapses;
 }
 
+int MainForm::RevealTicksLeft() const { return std::max(0, RevealTickLimit - RevealTicks) + 1; }
+
 void MainForm::PointerPressed(DesktopPoint pointer) {
     const ControlPoint p = PointIn(window, capture_.Press(TargetAt(window, pointer)), pointer);
     MouseDown(p.target, p.x, p.y);
@@ -181,11 +183,13 @@ void MainForm::DragMainWindow(float x, float y) {
 
 // Only a change reaches the timer: enabled again while it runs, it would
 // start its interval anew, and a pointer that kept moving would keep the
-// strip out for ever.
+// strip out for ever. The ticks before the one that collapses the strip
+// only count, so the timer is due once, when that one is.
 void MainForm::EnableRevealTimer(bool enabled) {
     if (enabled == revealTimerEnabled_) return;
     revealTimerEnabled_ = enabled;
-    ports_.timers.SetRevealTimerEnabled(enabled);
+    if (enabled) ports_.timers.StartRevealTimer(RevealTicksLeft() * RevealInterval);
+    else ports_.timers.StopRevealTimer();
 }
 
 void MainForm::OnStripClick() {

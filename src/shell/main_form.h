@@ -3,6 +3,7 @@
 // The main window's behaviour: startup, the clock tick, the pointer, the
 // reveal strip and the exit.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -24,7 +25,7 @@ inline constexpr double RevealHeight = 316.097;
 // The reveal tick: 300 ticks of 16 ms keep the strip out for about five
 // seconds.
 inline constexpr std::int16_t RevealTickLimit = 300;
-inline constexpr int RevealIntervalMs = 16;
+inline constexpr std::chrono::milliseconds RevealInterval{16};
 
 class MainForm final {
 public:
@@ -35,6 +36,8 @@ public:
     void OnClockTick();
     // True when the tick collapsed the strip; the other 300 only count.
     bool OnRevealTick();
+    // The reveal ticks up to and including the one that collapses the strip.
+    int RevealTicksLeft() const;
 
     // The pointer on the desktop as the window system reports it, routed to
     // the control under it, or to the pressed one while a button is held.

@@ -5,6 +5,7 @@
 // them stand the event pump (common/event_pump.h), the clock
 // (face/clock_source.h) and the file system (store/file_system.h).
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -52,9 +53,11 @@ public:
     // deadline, then every ClockInterval after it, counted from its own
     // deadlines (ClockApp::ClockTimerFired), until it is started anew.
     virtual void StartClockTimer(WallTime deadline) = 0;
-    // Starts the reveal timer, which then fires every 16 ms
-    // (ClockApp::RevealTick), or stops it. Told only when that changes.
-    virtual void SetRevealTimerEnabled(bool enabled) = 0;
+    // Starts the reveal timer, which fires when the time due has passed
+    // (ClockApp::RevealTimerFired) and is stopped by it; or stops it. Told
+    // only when that changes.
+    virtual void StartRevealTimer(std::chrono::milliseconds due) = 0;
+    virtual void StopRevealTimer() = 0;
 
 protected:
     ~Timers() = default;

@@ -46,18 +46,24 @@ TEST_F(ClockAppTest, StartsTheClockTimerAndShowsTheFirstTickAtOnce) {
     EXPECT_EQ(services.presents, 3) << "every handler is followed by a present";
 }
 
-// Sixty reveal ticks a second while the strip is out: only the one that
-// collapses it changes the windows.
-TEST_F(ClockAppTest, OnlyTheRevealTickThatCollapsesTheStripPresents) {
+// The strip's ticks before the one that collapses it only count: the reveal
+// timer is due once, when that one is, and its firing runs them all, each
+// letting events run, and presents once.
+TEST_F(ClockAppTest, TheRevealTimerWakesOnceForTheStripsTicks) {
     app.Start();
     app.PointerMoved({400, 300}, false);
-    const int before = services.presents;
-    for (int tick = 1; tick <= RevealTickLimit; ++tick) app.RevealTick();
-    EXPECT_EQ(services.presents, before) << "ticks that only count";
     EXPECT_EQ(form.window.HeightPixels(), 407);
-    app.RevealTick();
+    EXPECT_EQ(services.revealTimerDue, (RevealTickLimit + 1) * RevealInterval) << "the first collapse: the 301st tick";
+    const int before = services.presents;
+    int eventRuns = 0;
+    services.onEvents = [&] { ++eventRuns; };
+    app.RevealTimerFired();
+    EXPECT_EQ(eventRuns, RevealTickLimit + 1);
     EXPECT_EQ(services.presents, before + 1);
     EXPECT_NE(form.window.HeightPixels(), 407) << "collapsed";
+    EXPECT_FALSE(services.revealTimerEnabled);
+    app.PointerMoved({401, 300}, false);
+    EXPECT_EQ(services.revealTimerDue, RevealTickLimit * RevealInterval) << "later ones: the 300th";
 }
 
 // Both platforms' timers only fire at a deadline and every half second

@@ -35,6 +35,7 @@ public:
     bool revealTimerEnabled = false;
     int revealTimerStarts = 0;
     int revealTimerRepeats = 0;
+    std::chrono::milliseconds revealTimerDue{};
     bool dialogExists = false;
     int dialogsCreated = 0;
     int dialogShows = 0;
@@ -61,7 +62,12 @@ public:
 
     void StartClockTimer(WallTime deadline) override { clockTimerStarts.push_back(deadline); }
     // Told only of changes: a repeated word would be the core's fault.
-    void SetRevealTimerEnabled(bool enabled) override {
+    void StartRevealTimer(std::chrono::milliseconds due) override {
+        SetRevealTimerEnabled(true);
+        revealTimerDue = due;
+    }
+    void StopRevealTimer() override { SetRevealTimerEnabled(false); }
+    void SetRevealTimerEnabled(bool enabled) {
         if (enabled == revealTimerEnabled) ++revealTimerRepeats;
         if (enabled) ++revealTimerStarts;
         revealTimerEnabled = enabled;
