@@ -123,9 +123,9 @@ click_changes() {
 # A strip of the reveal height shows below the collapsed face.
 RevealPixels=21
 
-# The strip stays out 300 ticks of a 16 ms timer counted from its first
-# reveal, whatever the pointer does meanwhile: 4.8 s, longer when a busy
-# machine makes ticks late. A click on it gives the height back but leaves
+# The strip stays out 300 ticks of 16 ms counted from its first reveal,
+# whatever the pointer does meanwhile: 4.8 s, longer when a busy machine
+# runs the timer late. A click on it gives the height back but leaves
 # the count running, so a move soon after shows the strip only for what is
 # left of it, a single tick at worst. A click sent within StripSafeMs of the
 # move that revealed it afresh lands with seconds to spare.
