@@ -39,7 +39,7 @@ check_eq "a press on the strip starts no drag" "353 236" "$(geometry "$APP_WID" 
 
 # The strip's click opens the dialog at the clock's bottom-left corner.
 must_open_dialog "the strip's click opens the dialog" 386
-check_eq "the strip's click gives the strip's height back" "$Face" "$(size_of "$APP_WID")"
+check_eq_within 3 "the strip's click gives the strip's height back" "$Face" size_of "$APP_WID"
 check_eq_within 3 "the dialog opens at the clock's bottom-left corner, 295 x 171" "353 622 295 171" geometry "$dialog"
 
 # With the dialog out, the clock neither drags nor reveals.

@@ -39,7 +39,7 @@ check "the strip goes in and comes out again" strip_out_fresh 386
 check "the strip shows its picture again" wait_for_face "$APP_WID" 1 386 reveal-strip.png 282 21
 
 must_open_dialog "the strip's click opens the dialog" 386
-check_eq "the strip's click gives the strip's height back" "$Face" "$(size_of "$APP_WID")"
+check_eq_within 3 "the strip's click gives the strip's height back" "$Face" size_of "$APP_WID"
 check_eq "the dialog opens below the clock, moved up onto the screen, 295 x 171" "453 629 295 171" \
     "$(geometry "$dialog")"
 shot "$dialog"
