@@ -32,15 +32,10 @@ void ClockApp::ClockTick() {
     Run([this] { main_.OnClockTick(); });
 }
 
-// Of the strip's 300 ticks only the last changes what the windows show:
-// the timer wakes the program once for all of them, and they run together,
-// each letting events run as it would alone. Events run inside a tick
-// present themselves.
+// Presents only when the strip collapsed; events run inside a tick present
+// themselves.
 void ClockApp::RevealTimerFired() {
-    Run([this] {
-        for (int ticks = main_.RevealTicksLeft(); ticks > 1; --ticks) main_.OnRevealTick();
-        return main_.OnRevealTick();
-    });
+    Run([this] { return main_.OnRevealTimer(); });
 }
 
 void ClockApp::PointerPressed(DesktopPoint pointer) {

@@ -101,6 +101,14 @@ bool MainForm::OnRevealTick() {
     return collapses;
 }
 
+// Of the strip's ticks only the last changes what the windows show: the
+// timer wakes the program once for all of them, and each still lets events
+// run as it would alone.
+bool MainForm::OnRevealTimer() {
+    for (int ticks = RevealTicksLeft(); ticks > 1; --ticks) OnRevealTick();
+    return OnRevealTick();
+}
+
 int MainForm::RevealTicksLeft() const { return std::max(0, RevealTickLimit - RevealTicks) + 1; }
 
 void MainForm::PointerPressed(DesktopPoint pointer) {

@@ -36,8 +36,9 @@ public:
     void OnClockTick();
     // True when the tick collapsed the strip; the other 300 only count.
     bool OnRevealTick();
-    // The reveal ticks up to and including the one that collapses the strip.
-    int RevealTicksLeft() const;
+    // The reveal timer fired: the ticks it was due for run together, the
+    // last collapsing the strip. True, as it did.
+    bool OnRevealTimer();
 
     // The pointer on the desktop as the window system reports it, routed to
     // the control under it, or to the pressed one while a button is held.
@@ -91,6 +92,8 @@ public:
 
 private:
     bool HandDragOver();
+    // The reveal ticks up to and including the one that collapses the strip.
+    int RevealTicksLeft() const;
     void EnableRevealTimer(bool enabled);
     Lines StartingLines(const SettingsLocation& where);
 
