@@ -32,10 +32,8 @@ void ClockApp::ClockTick() {
     Run([this] { main_.OnClockTick(); });
 }
 
-// Presents only when the strip collapsed; events run inside a tick present
-// themselves.
 void ClockApp::RevealTimerFired() {
-    Run([this] { return main_.OnRevealTimer(); });
+    Run([this] { main_.OnRevealTimer(); });
 }
 
 void ClockApp::PointerPressed(DesktopPoint pointer) {

@@ -9,7 +9,6 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "common/drag_values.h"
 #include "face/face_words.h"
@@ -91,16 +90,10 @@ public:
     std::optional<std::string> NewFaceWords() { return spoken_.Update(main_.FaceInWords()); }
 
     // Runs a handler at the error boundary, then presents the windows.
-    // A handler that says whether it changed what the windows show
-    // presents only when it did.
     template <typename Handler>
     void Run(Handler&& handler) {
-        bool changed = true;
-        boundary_.Run([&] {
-            if constexpr (std::is_same_v<std::invoke_result_t<Handler>, bool>) changed = handler();
-            else handler();
-        });
-        if (changed && !boundary_.Ending()) ports_.windows.Present();
+        boundary_.Run(handler);
+        if (!boundary_.Ending()) ports_.windows.Present();
     }
 
     // For tests and benchmarks.

@@ -89,24 +89,21 @@ void MainForm::OnClockTick() { ticker.ClockTick(shown_[Option::AmPm]); }
 
 std::string MainForm::FaceInWords() const { return orvalen::FaceInWords(window.elements, shown_[Option::AmPm]); }
 
-bool MainForm::OnRevealTick() {
+void MainForm::OnRevealTick() {
     ports_.events.DoEvents();
-    const bool collapses = RevealTicks >= RevealTickLimit;
-    if (collapses) {
+    if (RevealTicks >= RevealTickLimit) {
         window.SetHeight(window.CollapsedHeight);
         RevealTicks = 0;
         EnableRevealTimer(false);
     }
     ++RevealTicks;
-    return collapses;
 }
 
 // Of the strip's ticks only the last changes what the windows show: the
 // timer wakes the program once for all of them, and each still lets events
 // run as it would alone.
-bool MainForm::OnRevealTimer() {
-    for (int ticks = RevealTicksLeft(); ticks > 1; --ticks) OnRevealTick();
-    return OnRevealTick();
+void MainForm::OnRevealTimer() {
+    for (int ticks = RevealTicksLeft(); ticks > 0; --ticks) OnRevealTick();
 }
 
 int MainForm::RevealTicksLeft() const { return std::max(0, RevealTickLimit - RevealTicks) + 1; }

@@ -34,11 +34,11 @@ public:
 
     void Load();
     void OnClockTick();
-    // True when the tick collapsed the strip; the other 300 only count.
-    bool OnRevealTick();
+    // The 301st tick collapses the strip; the others only count.
+    void OnRevealTick();
     // The reveal timer fired: the ticks it was due for run together, the
-    // last collapsing the strip. True, as it did.
-    bool OnRevealTimer();
+    // last collapsing the strip.
+    void OnRevealTimer();
 
     // The pointer on the desktop as the window system reports it, routed to
     // the control under it, or to the pressed one while a button is held.

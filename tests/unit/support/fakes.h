@@ -63,11 +63,11 @@ public:
     void StartClockTimer(WallTime deadline) override { clockTimerStarts.push_back(deadline); }
     // Told only of changes: a repeated word would be the core's fault.
     void StartRevealTimer(std::chrono::milliseconds due) override {
-        SetRevealTimerEnabled(true);
+        RevealTimerTold(true);
         revealTimerDue = due;
     }
-    void StopRevealTimer() override { SetRevealTimerEnabled(false); }
-    void SetRevealTimerEnabled(bool enabled) {
+    void StopRevealTimer() override { RevealTimerTold(false); }
+    void RevealTimerTold(bool enabled) {
         if (enabled == revealTimerEnabled) ++revealTimerRepeats;
         if (enabled) ++revealTimerStarts;
         revealTimerEnabled = enabled;
